@@ -7,7 +7,7 @@
 #include "shared/theme/theme_object.h"
 #include "shared/widgets/app_logo_art.h"
 #include "shared/widgets/crest_image_source.h"
-#include "shared/widgets/kit_icon.h"
+#include "shared/theme/kit_icon.h"
 #include "shared/widgets/kit_metrics.h"
 #include "shared/widgets/platform_motion.h"
 #include "shared/widgets/play_type_style.h"

@@ -29,7 +29,7 @@
 #include "features/teams/data/team_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "tests/app/app_start.h"
-#include "shared/widgets/kit_icon.h"
+#include "shared/theme/kit_icon.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/item_search.h"
@@ -637,7 +637,7 @@ TEST(SettingsScreen, TheSidebarShowsEachPanesIconAndTheSearchItsIcon) {
         ASSERT_TRUE(waitUntil([&] { return w.visible("settings-sidebar") != nullptr; }));
         // The window draws no frames here: the list makes its tiles now.
         QMetaObject::invokeMethod(w.visible("settings-sidebar"), "forceLayout");
-        const QStringList known = widgets::KitIcon::names();
+        const QStringList known = KitIcon::names();
         QStringList icons;
         for (const char* pane :
              {"appearance", "language", "board", "sports", "workspace", "people", "account", "diagnostics"}) {

@@ -110,7 +110,7 @@ Item {
     KitMenuPopup {
         id: popup
         objectName: "dropdown-menu"
-        y: root.height
+        openY: root.height
         menuWidth: root.menuWidth
         // A tap outside only closes the menu.
         modal: true

@@ -2,15 +2,23 @@
 
 #include <QColor>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "shared/widgets/app_logo_art.h"
+#include "tests/support/ink_pixels.h"
 #include "tests/support/screen_harness.h"
 
 namespace corvane {
 namespace {
 
+using testing::blended;
+using testing::channelDistance;
+using testing::drawnIn;
+using testing::emptyIn;
 using testing::KitFixture;
+using testing::sceneRect;
 
 TEST(AppLogo, BoxFollowsTheHeightAndTheInkDoesNotReloadTheSameColour) {
     KitFixture f;
@@ -329,6 +337,178 @@ TEST(AppOutlinedButton, OutlineTintIconOnlyAndDisabled) {
     QQuickItem* label = KitFixture::find(cell, "outlined-button-label");
     EXPECT_LE(label->width(), cell->width() - 32);
     EXPECT_TRUE(label->property("truncated").toBool());
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(Button, EachVariantDrawsItsFillInkOutlineAndHeight) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        KitFixture f(dark);
+        ASSERT_NE(f.load(R"(Rectangle {
+            color: Theme.background
+            Column {
+                x: 20; y: 10; spacing: 6
+                Repeater {
+                    model: ["filled", "tonal", "outlined", "text", "muted", "error", "icon", "outlinedIcon"]
+                    Button { required property string modelData; objectName: modelData; variant: modelData
+                             text: "Save"; icon.name: "add" }
+                }
+                Button { objectName: "off"; variant: "filled"; text: "Save"; icon.name: "add"; enabled: false }
+            }
+        })"),
+                  nullptr)
+            << f.error;
+        ThemeObject& t = *f.theme();
+        const QColor none(Qt::transparent);
+        const QColor off12 = t.withOpacity(t.onSurface(), 0.12);
+        struct Case {
+            const char* variant;
+            QColor fill;
+            QColor ink;
+            QColor border;
+            double height;
+            bool label;
+        };
+        const std::vector<Case> cases = {
+            {"filled", t.primary(), t.onPrimary(), none, 52, true},
+            {"tonal", t.menuItemSelectedFill(), t.primary(), none, 52, true},
+            {"outlined", none, t.onSurface(), t.controlBorder(), 52, true},
+            {"text", none, t.primary(), none, 44, true},
+            {"muted", t.surfaceContainerHighest(), t.onSurface(), none, 52, true},
+            {"error", t.error(), t.onError(), none, 52, true},
+            {"icon", none, t.onSurface(), none, 44, false},
+            {"outlinedIcon", none, t.onSurface(), t.controlBorder(), 44, false},
+            {"off", off12, t.disabledText(), none, 52, true},
+        };
+        const QImage frame = f.window().grabWindow();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.variant);
+            QQuickItem* button = f.find(c.variant);
+            ASSERT_NE(button, nullptr);
+            EXPECT_DOUBLE_EQ(button->height(), c.height);
+            EXPECT_GE(button->width(), 44);
+            if (!c.label) {
+                EXPECT_DOUBLE_EQ(button->width(), 44) << "an icon button shows only its icon";
+            }
+            const auto* background = button->property("background").value<QQuickItem*>();
+            EXPECT_DOUBLE_EQ(background->property("radius").toDouble(), 8);
+            const QObject* border = background->property("border").value<QObject*>();
+            EXPECT_EQ(border->property("width").toInt(), c.border.alpha() > 0 ? 1 : 0);
+            if (c.border.alpha() > 0) {
+                EXPECT_EQ(border->property("color").value<QColor>(), c.border);
+            }
+            const QColor ground = blended(c.fill, t.background());
+            const QPointF inside = button->mapToScene({4, button->height() / 2});
+            EXPECT_LE(channelDistance(frame.pixelColor(inside.toPoint()), ground), 1);
+            // The kit icon named by `icon.name` is drawn in the variant's ink.
+            QQuickItem* icon = KitFixture::find(button, "button-icon");
+            ASSERT_NE(icon, nullptr);
+            EXPECT_TRUE(icon->isVisible());
+            EXPECT_TRUE(drawnIn(frame, sceneRect(icon), ground, c.ink));
+            QQuickItem* label = KitFixture::find(button, "button-label");
+            EXPECT_EQ(label->isVisible(), c.label);
+            if (c.label) {
+                EXPECT_EQ(label->property("color").value<QColor>(), c.ink);
+            }
+        }
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
+}
+
+std::vector<std::string>& loggedLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+TEST(Button, AMisspeltVariantDrawsTheFilledButtonAndSaysSo) {
+    KitFixture f;
+    loggedLines().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& line) { loggedLines().push_back(line.toStdString()); });
+    QQuickItem* root = f.load(R"(Item { Button { objectName: "typo"; variant: "outline"; text: "Save" } })");
+    qInstallMessageHandler(previous);
+    ASSERT_NE(root, nullptr) << f.error;
+    EXPECT_EQ(f.find("typo")->property("background").value<QQuickItem*>()->property("color").value<QColor>(),
+              f.theme()->primary());
+    EXPECT_TRUE(std::any_of(loggedLines().begin(), loggedLines().end(), [](const std::string& line) {
+        return line.find("Unknown button variant \"outline\"") != std::string::npos;
+    }));
+}
+
+TEST(Button, AnIconColourTintsTheIconAndAPictureStandsInWithoutAName) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Rectangle {
+        color: Theme.background
+        Row {
+            x: 20; y: 20; spacing: 12
+            Button { objectName: "tinted"; variant: "text"; text: "Done"; icon.name: "check"; icon.color: "#C83F49" }
+            ToolButton { objectName: "tool"; icon.name: "camera" }
+            ToolButton { objectName: "square"; variant: "outlinedIcon"; icon.name: "swap" }
+            Button { objectName: "unknown"; variant: "text"; text: "Plain"; icon.name: "no-such-icon" }
+        }
+    })"),
+              nullptr)
+        << f.error;
+    const QImage frame = f.window().grabWindow();
+    const QColor page = f.theme()->background();
+    QQuickItem* tinted = KitFixture::find(f.find("tinted"), "button-icon");
+    EXPECT_TRUE(drawnIn(frame, sceneRect(tinted), page, QColor("#C83F49")));
+    EXPECT_EQ(KitFixture::find(f.find("tinted"), "button-label")->property("color").value<QColor>(),
+              f.theme()->primary())
+        << "the label keeps the variant's ink";
+
+    QQuickItem* tool = f.find("tool");
+    EXPECT_DOUBLE_EQ(tool->width(), 44);
+    EXPECT_DOUBLE_EQ(tool->height(), 44);
+    EXPECT_TRUE(drawnIn(frame, sceneRect(KitFixture::find(tool, "button-icon")), page, f.theme()->onSurface()));
+    const QObject* border = f.find("square")->property("background").value<QQuickItem*>()->property("border").value<QObject*>();
+    EXPECT_EQ(border->property("width").toInt(), 1);
+    EXPECT_EQ(border->property("color").value<QColor>(), f.theme()->controlBorder());
+
+    // A name the kit does not draw leaves the icon's place empty.
+    QQuickItem* unknown = KitFixture::find(f.find("unknown"), "button-icon");
+    EXPECT_TRUE(emptyIn(frame, sceneRect(unknown), page));
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(Button, WhileBusyShowsTheRingInPlaceOfTheIconAndTakesNoClick) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Rectangle {
+        color: Theme.background
+        property int taps: 0
+        property bool busy: true
+        Button { objectName: "upload"; x: 20; y: 20; text: "Upload"; icon.name: "upload"; busy: parent.busy
+                 onClicked: parent.taps++ }
+        Button { objectName: "plain"; x: 20; y: 90; variant: "outlined"; text: "Retry"; busy: true }
+    })"),
+              nullptr)
+        << f.error;
+    QQuickItem* button = f.find("upload");
+    QQuickItem* ring = KitFixture::find(button, "button-busy");
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_FALSE(KitFixture::find(button, "button-icon")->isVisible());
+    // The ring is drawn in the ink, where the icon stands.
+    const QImage frame = f.window().grabWindow();
+    EXPECT_TRUE(drawnIn(frame, sceneRect(ring), f.theme()->primary(), f.theme()->onPrimary()));
+    f.click(button);
+    EXPECT_EQ(f.root->property("taps").toInt(), 0) << "a click";
+    button->forceActiveFocus();
+    f.pressKey(Qt::Key_Space);
+    testing::drainEvents();
+    EXPECT_EQ(f.root->property("taps").toInt(), 0) << "the space key";
+
+    // Without an icon the ring stands before the label.
+    QQuickItem* plain = f.find("plain");
+    EXPECT_TRUE(KitFixture::find(plain, "button-busy")->isVisible());
+    EXPECT_LT(sceneRect(KitFixture::find(plain, "button-busy")).right(),
+              sceneRect(KitFixture::find(plain, "button-label")).left());
+
+    f.root->setProperty("busy", false);
+    f.settle();
+    EXPECT_FALSE(ring->isVisible());
+    EXPECT_TRUE(KitFixture::find(button, "button-icon")->isVisible());
+    f.click(button);
+    EXPECT_EQ(f.root->property("taps").toInt(), 1);
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/ink_pixels.h"
 #include "tests/support/screen_harness.h"
 
 namespace corvane {
 namespace {
 
+using testing::drawnIn;
 using testing::KitFixture;
+using testing::sceneRect;
 using testing::waitUntil;
 
 TEST(AppPopupMenuButton, BuildsItsEntriesOnOpenAndReportsThePick) {
@@ -118,6 +121,103 @@ TEST(AppFilterChip, ToggleReportsTheNewFlagAndTheMenuItsOption) {
         << "the current choice is not marked";
     f.click(f.anywhere("menu-item-1"));
     EXPECT_EQ(f.root->property("chosen").toString(), "name");
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(KitMenuPopup, StaysInsideASmallWindowByOpeningFromTheButtonsOtherEdges) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Item {
+        readonly property var rows: [{ value: 1, text: "Duplicate" }, { value: 2, text: "Rename" },
+                                     { value: 3, text: "Delete" }]
+        AppPopupMenuButton { key: "corner"; x: parent.width - width - 12; y: parent.height - height - 12; entries: parent.rows }
+        AppPopupMenuButton { key: "right"; x: parent.width - width - 12; y: 12; entries: parent.rows }
+        AppPopupMenuButton { key: "origin"; x: 10; y: 10
+                             entries: [{ value: 1, text: "Duplicate", key: "current", selected: true }] }
+    })",
+                     QSize(320, 260)),
+              nullptr)
+        << f.error;
+    const QRectF window(0, 0, 320, 260);
+    const auto openedMenu = [&](const char* key) -> QQuickItem* {
+        f.click(f.find(key));
+        EXPECT_TRUE(waitUntil([&] { return f.find(key)->property("opened").toBool(); }));
+        f.settleTransitions();
+        return f.anywhere("menu-surface");
+    };
+    const auto close = [&](const char* key) {
+        f.pressKey(Qt::Key_Escape);
+        EXPECT_TRUE(waitUntil([&] { return !f.find(key)->property("opened").toBool(); }));
+        EXPECT_TRUE(waitUntil([&] { return f.anywhere("menu-surface") == nullptr; }));
+    };
+    struct Case {
+        const char* key;
+        bool flippedX;
+        bool flippedY;
+    };
+    for (const Case& c : {Case{"corner", true, true}, Case{"right", true, false}, Case{"origin", false, false}}) {
+        SCOPED_TRACE(c.key);
+        QQuickItem* menu = openedMenu(c.key);
+        ASSERT_NE(menu, nullptr);
+        const QRectF shown = sceneRect(menu);
+        const QRectF button = sceneRect(f.find(c.key));
+        EXPECT_TRUE(window.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+                                            << shown.height();
+        EXPECT_DOUBLE_EQ(c.flippedX ? shown.right() : shown.left(), c.flippedX ? button.right() : button.left());
+        EXPECT_DOUBLE_EQ(c.flippedY ? shown.bottom() : shown.top(), c.flippedY ? button.bottom() : button.top());
+        // A 1-pixel outline side, radius 10.
+        EXPECT_EQ(menu->property("border").value<QObject*>()->property("width").toInt(), 1);
+        EXPECT_EQ(menu->property("border").value<QObject*>()->property("color").value<QColor>(), f.theme()->outline());
+        EXPECT_DOUBLE_EQ(menu->property("radius").toDouble(), 10);
+        close(c.key);
+    }
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(ItemDelegate, TheCheckedRowAndMenuItemShowTheirMarkAndTheSelectedFill) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Rectangle {
+        color: Theme.background
+        Column {
+            ItemDelegate { objectName: "on"; width: 240; text: "Football"; checked: true }
+            ItemDelegate { objectName: "off"; width: 240; text: "Rugby" }
+        }
+        Button { objectName: "open"; y: 120; text: "Sort"; onClicked: sortMenu.popup(790, 590) }
+        Menu {
+            id: sortMenu
+            MenuItem { objectName: "by-name"; text: "Name"; checkable: true; checked: true }
+            MenuItem { objectName: "by-date"; text: "Date"; checkable: true }
+        }
+    })"),
+              nullptr)
+        << f.error;
+    const QImage frame = f.window().grabWindow();
+    QQuickItem* on = f.find("on");
+    QQuickItem* mark = KitFixture::find(on, "delegate-check");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->property("name").toString(), "check");
+    EXPECT_GT(sceneRect(mark).left(), sceneRect(on).center().x()) << "the mark stands at the row's end";
+    const QColor selected = on->property("background").value<QQuickItem*>()->property("color").value<QColor>();
+    EXPECT_EQ(selected, f.theme()->menuItemSelectedFill());
+    // The mark is drawn in the primary colour over the selected fill.
+    const QColor fill = frame.pixelColor(on->mapToScene({4, on->height() / 2}).toPoint());
+    EXPECT_NE(fill, f.theme()->background());
+    EXPECT_TRUE(drawnIn(frame, sceneRect(mark), fill, f.theme()->primary()));
+    QQuickItem* off = f.find("off");
+    EXPECT_FALSE(KitFixture::find(off, "delegate-check")->isVisible());
+    EXPECT_EQ(off->property("background").value<QQuickItem*>()->property("color").value<QColor>().alpha(), 0);
+
+    f.click(f.find("open"));
+    ASSERT_TRUE(waitUntil([&] { return f.anywhere("by-name") != nullptr && f.anywhere("by-name")->isVisible(); }));
+    EXPECT_TRUE(KitFixture::find(f.anywhere("by-name"), "menu-check")->isVisible());
+    EXPECT_FALSE(KitFixture::find(f.anywhere("by-date"), "menu-check")->isVisible());
+    EXPECT_EQ(f.anywhere("by-name")->property("background").value<QQuickItem*>()->property("color").value<QColor>(),
+              f.theme()->menuItemSelectedFill());
+    // Opened at the window's bottom right corner, the menu still stands inside it.
+    f.settleTransitions();
+    const QRectF window(0, 0, 800, 600);
+    EXPECT_TRUE(window.contains(sceneRect(f.anywhere("by-name"))));
+    EXPECT_TRUE(window.contains(sceneRect(f.anywhere("by-date"))));
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.Authentication
@@ -76,7 +77,7 @@ Column {
         objectName: "auth-google"
         width: parent.width
         height: 46
-        flat: true
+        variant: "text"
         enabled: !form.model.busy
         onClicked: form.model.continueWithGoogle()
         background: Rectangle {
@@ -113,7 +114,7 @@ Column {
         width: parent.width
         Button {
             objectName: "auth-forgot-password"
-            flat: true
+            variant: "text"
             enabled: !form.model.busy
             text: Catalog.strings.authForgotPassword
             onClicked: form.model.forgotPassword()
@@ -121,7 +122,7 @@ Column {
     }
     Button {
         objectName: "auth-switch-mode"
-        flat: true
+        variant: "text"
         enabled: !form.model.busy
         text: form.model.signUpMode ? Catalog.strings.authHaveAccount : Catalog.strings.authNeedAccount
         onClicked: form.model.toggleMode()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -84,7 +85,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !card.model.signUpMode
-                flat: true
+                variant: "text"
                 padding: 2
                 enabled: !card.model.busy
                 text: Catalog.strings.authForgotPasswordLink
@@ -223,7 +224,7 @@ Rectangle {
             }
             Button {
                 objectName: "auth-switch-mode"
-                flat: true
+                variant: "text"
                 padding: 2
                 enabled: !card.model.busy
                 text: card.model.signUpMode ? Catalog.strings.authHaveAccount : Catalog.strings.authCreateAccount

@@ -1,6 +1,7 @@
 // Inline components reach the card's id; the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -108,7 +109,7 @@ Item {
         visible: card.menuEntries.length > 0 // qmllint disable unqualified
         width: 40
         height: 40
-        flat: true
+        variant: "text"
         text: "\u22EF"
         ToolTip.visible: hovered
         ToolTip.text: Catalog.strings.commonMore

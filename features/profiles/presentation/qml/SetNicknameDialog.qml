@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 
@@ -88,7 +89,7 @@ Dialog {
         Button {
             objectName: "set-nickname-cancel"
             text: Catalog.strings.commonCancel
-            flat: true
+            variant: "text"
             onClicked: dialog.reject()
         }
         Button {
@@ -137,7 +138,7 @@ Dialog {
             Button {
                 objectName: "nickname-lock-cancel"
                 text: Catalog.strings.commonCancel
-                flat: true
+                variant: "text"
                 onClicked: lock.reject()
             }
             Button {

@@ -2,6 +2,7 @@
 // components, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -65,7 +66,7 @@ Column {
             id: clearAll
             objectName: "roster-filters-clear"
             anchors.verticalCenter: parent.verticalCenter
-            flat: true
+            variant: "text"
             text: Catalog.strings.commonClearAll
             onClicked: sheet.sheetModel.clear()
         }

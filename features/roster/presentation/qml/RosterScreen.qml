@@ -2,6 +2,7 @@
 // components, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -244,7 +245,7 @@ Rectangle {
                             objectName: screen.landscape ? "" : "roster-filters"
                             visible: screen.phone && !screen.landscape
                             anchors.verticalCenter: parent.verticalCenter
-                            flat: true
+                            variant: "text"
                             Accessible.name: Catalog.strings.commonFilters
                             ToolTip.visible: hovered
                             ToolTip.text: Catalog.strings.commonFilters

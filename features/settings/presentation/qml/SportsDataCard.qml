@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -111,7 +112,7 @@ Item {
             }
             Button {
                 objectName: "sports-data-clear"
-                flat: true
+                variant: "text"
                 enabled: root.model.enabled
                 text: Catalog.strings.commonClear
                 onClicked: root.model.clear()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 
@@ -88,7 +89,7 @@ Rectangle {
                 id: discardButton
                 objectName: "discard-" + card.rootId
                 visible: card.discardable
-                flat: true
+                variant: "text"
                 enabled: !card.busy
                 text: Catalog.strings.settingsDiscardLocalCopy
                 // The style inks flat buttons in the primary colour; this one warns.
@@ -106,7 +107,7 @@ Rectangle {
         Button {
             objectName: "details-" + card.rootId
             visible: card.error !== ""
-            flat: true
+            variant: "text"
             text: Catalog.strings.settingsTechnicalDetails
             onClicked: card.detailsOpen = !card.detailsOpen
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -30,7 +31,7 @@ Item {
             objectName: "sync-diagnostics-back"
             x: 8
             anchors.verticalCenter: parent.verticalCenter
-            flat: true
+            variant: "text"
             text: "\u2190 " + Catalog.strings.settingsTitle
             onClicked: SettingsScreens.back("/settings")
         }

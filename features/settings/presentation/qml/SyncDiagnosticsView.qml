@@ -1,6 +1,7 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -209,7 +210,7 @@ Item {
                 objectName: "manual-sync"
                 width: view.wide ? implicitWidth : parent.width
                 highlighted: !view.model.showBanner
-                flat: view.model.showBanner
+                variant: view.model.showBanner ? "tonal" : "filled"
                 enabled: view.model.canSync && !view.model.busy
                 text: view.model.busy ? Catalog.strings.settingsSyncing : Catalog.strings.settingsManualSync
                 onClicked: view.model.manualSync()
@@ -261,7 +262,7 @@ Item {
 
             Button {
                 objectName: "copy-diagnostics"
-                flat: true
+                variant: "text"
                 text: Catalog.strings.settingsCopyDiagnostics
                 onClicked: view.model.copyReport()
             }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -270,7 +271,7 @@ Rectangle {
                 Button {
                     objectName: "notifications-dismiss"
                     text: Catalog.strings.commonDismiss
-                    flat: true
+                    variant: "text"
                     onClicked: card.dismiss()
                 }
                 Button {

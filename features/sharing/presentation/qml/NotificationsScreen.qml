@@ -1,6 +1,7 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -84,7 +85,7 @@ Page {
             objectName: "notifications-mark-all-read"
             visible: screen.model.unreadCount > 0 && !screen.showingDetail
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-            flat: true
+            variant: "text"
             text: Catalog.strings.notificationsMarkAllRead
             onClicked: screen.model.markAllRead()
         }

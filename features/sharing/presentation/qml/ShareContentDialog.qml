@@ -1,6 +1,7 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.Sharing
@@ -128,7 +129,7 @@ Dialog {
                         id: remove
                         objectName: "share-remove-access"
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        flat: true
+                        variant: "text"
                         enabled: !dialog.model.busy && SharingScreens.cloudAvailable // qmllint disable unqualified
                         text: Catalog.strings.sharingRemoveAccess
                         onClicked: dialog.model.revoke(row.shareId) // qmllint disable unqualified
@@ -142,14 +143,14 @@ Dialog {
         background: Item {}
         Button {
             objectName: "share-close"
-            flat: true
+            variant: "text"
             enabled: !dialog.model.busy
             text: Catalog.strings.commonClose
             onClicked: dialog.close()
         }
         Button {
             objectName: "share-find"
-            flat: true
+            variant: "text"
             enabled: !dialog.model.busy && SharingScreens.cloudAvailable
             text: Catalog.strings.sharingFind
             onClicked: dialog.model.find()

@@ -1,6 +1,7 @@
 // Loaders reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -136,7 +137,7 @@ Item {
         Button {
             objectName: "teams-filter-clear"
             height: 44
-            flat: true
+            variant: "text"
             text: Catalog.strings.commonClear
             enabled: bar.library.hasActiveFilters // qmllint disable unqualified
             onClicked: bar.library.clearFilters() // qmllint disable unqualified

@@ -2,6 +2,7 @@
 // components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -218,7 +219,7 @@ Popup {
                         visible: !body.compactFooter
                         text: Catalog.strings.commonCancel
                         enabled: sheet.model !== null && !sheet.model.busy
-                        flat: true
+                        variant: "text"
                         onClicked: sheet.close()
                     }
                     Button {
@@ -245,7 +246,7 @@ Popup {
                         width: footer.width
                         text: Catalog.strings.commonCancel
                         enabled: sheet.model !== null && !sheet.model.busy
-                        flat: true
+                        variant: "text"
                         onClicked: sheet.close()
                     }
                 }

@@ -2,6 +2,7 @@
 // components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -126,7 +127,7 @@ Rectangle {
                             objectName: "rename-workspace"
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            flat: true
+                            variant: "text"
                             text: Catalog.strings.commonRename
                             enabled: screen.model.renameEnabled
                             onClicked: screen.model.tiles.rename()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 
@@ -69,7 +70,7 @@ Dialog {
         Button {
             objectName: "rename-workspace-cancel"
             text: Catalog.strings.commonCancel
-            flat: true
+            variant: "text"
             onClicked: dialog.reject()
         }
         Button {

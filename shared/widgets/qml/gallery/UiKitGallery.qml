@@ -2,6 +2,7 @@
 // components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.UiKit.Overlays
@@ -113,6 +114,29 @@ Rectangle {
                         ChromeIdentityCard { backdrop: pitch; x: 410; y: 170; width: 280; type: "defense"; badge: "Pressing"; title: "High press"; pageLabel: "1 / 3" }
                         ChromeIdentityCard { backdrop: pitch; x: 700; y: 176; width: 180; compact: true; type: "attack"; badge: "Counter"; title: "Break"; pageLabel: "3 / 3" }
                     }
+                }
+            }
+
+            GallerySection {
+                title: "Buttons"
+                Repeater {
+                    model: ["filled", "tonal", "outlined", "text", "muted", "error"]
+                    Button { required property string modelData; variant: modelData; text: modelData; icon.name: "add" }
+                }
+                Button { variant: "filled"; text: "Busy"; icon.name: "upload"; busy: true }
+                Button { variant: "outlined"; text: "Busy"; busy: true }
+                Button { variant: "filled"; text: "Disabled"; icon.name: "sparkles"; enabled: false }
+                Button { variant: "outlined"; text: "Disabled"; enabled: false }
+                Button { variant: "icon"; icon.name: "more-vert" }
+                Button { variant: "outlinedIcon"; icon.name: "swap" }
+                ToolButton { icon.name: "history" }
+                ToolButton { variant: "outlinedIcon"; icon.name: "rotate" }
+                ToolButton { icon.name: "fullscreen"; checked: true }
+                ToolButton { icon.name: "camera"; busy: true }
+                Column {
+                    width: 240
+                    ItemDelegate { width: parent.width; text: "Current choice"; checked: true }
+                    ItemDelegate { width: parent.width; text: "Another choice" }
                 }
             }
 
@@ -291,13 +315,24 @@ Rectangle {
 
             GallerySection {
                 title: "Icons"
+                KitIcon { id: iconSet; visible: false }
                 Repeater {
-                    model: ["play", "pause", "skip-previous", "skip-next", "repeat", "tune", "grid", "list", "settings",
-                            "visibility", "delete-outline", "check-circle", "error", "video-camera", "arrow-upward",
-                            "arrow-downward", "shield-outline", "more-horiz", "expand-more", "add", "close", "search",
-                            "edit", "share", "comment", "person", "undo", "redo", "layers", "sports", "photo", "sync",
-                            "cloud-off", "cloud-done", "devices", "warning"]
-                    KitIcon { required property string modelData; width: 24; height: 24; name: modelData; color: Theme.onSurface }
+                    model: iconSet.names
+                    Column {
+                        required property string modelData
+                        width: 84
+                        spacing: 4
+                        KitIcon { anchors.horizontalCenter: parent.horizontalCenter; width: 24; height: 24; name: parent.modelData; color: Theme.onSurface }
+                        Text {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            text: parent.modelData
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font: Theme.labelSmall.font
+                            color: Theme.mutedText
+                        }
+                    }
                 }
             }
         }

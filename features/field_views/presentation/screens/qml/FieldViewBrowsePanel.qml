@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -257,7 +258,7 @@ Rectangle {
         visible: !panel.phone && panel.browse.hasMore
         height: visible ? implicitHeight : 0
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: visible ? 12 : 0 }
-        flat: true
+        variant: "text"
         text: Catalog.strings.commonLoadMore
         onClicked: panel.model.loadMore()
     }

@@ -2,6 +2,7 @@
 // components built by a loader: each line that reaches one tells the linter so.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -377,7 +378,7 @@ Item {
                 spacing: 4
                 Button {
                     objectName: "calibration-save-draft"
-                    flat: true
+                    variant: "text"
                     text: Catalog.strings.commonSave
                     onClicked: screen.model.saveDraft()
                 }
@@ -472,7 +473,7 @@ Item {
                 }
             }
             Button {
-                flat: true
+                variant: "text"
                 text: Catalog.strings.commonCancel
                 onClicked: renameDialog.close()
             }

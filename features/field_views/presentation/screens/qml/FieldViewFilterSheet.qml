@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -148,7 +149,7 @@ Item {
                     id: clearAll
                     objectName: "field-views-filters-clear"
                     anchors.verticalCenter: parent.verticalCenter
-                    flat: true
+                    variant: "text"
                     text: Catalog.strings.commonClearAll
                     onClicked: sheetBody.reset()
                 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.L10n
 
 // Asks for a field view's name; answers with the text, or as cancelled.
@@ -42,7 +43,7 @@ Dialog {
             onClicked: dialog.settle(true)
         }
         Button {
-            flat: true
+            variant: "text"
             text: Catalog.strings.commonCancel
             onClicked: dialog.settle(false)
         }

@@ -2,6 +2,7 @@
 // components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import QtQuick.Dialogs
 import QtQuick.Window
 import Corvane.Theme
@@ -338,7 +339,7 @@ Item {
                 }
             }
             Button {
-                flat: true
+                variant: "text"
                 text: Catalog.strings.commonCancel
                 onClicked: {
                     deleteDialog.close()

@@ -2,6 +2,7 @@
 // components built by a loader: each line that reaches one tells the linter so.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -151,7 +152,7 @@ Rectangle {
                         objectName: "elevation-" + modelData.band
                         width: parent.width / 3
                         height: 44
-                        flat: true
+                        variant: "text"
                         // A third of the panel holds "Standard" in bold only with slim padding.
                         leftPadding: 4
                         rightPadding: 4

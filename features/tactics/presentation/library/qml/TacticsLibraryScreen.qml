@@ -1,6 +1,7 @@
 // Delegates reach the page's ids; the linter is told instead of qualifying every access.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.UiKit.Overlays
@@ -185,7 +186,7 @@ Item {
                 objectName: "tactics-apply-view-cancel"
                 anchors.right: parent.right; anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                flat: true
+                variant: "text"
                 text: Catalog.strings.commonCancel
                 onClicked: screen.model.cancelApplyView()
             }
@@ -290,7 +291,7 @@ Item {
                 Button {
                     objectName: "tactics-chips-clear"
                     visible: screen.filters.chipLabels.length > 0 // qmllint disable unqualified
-                    flat: true
+                    variant: "text"
                     text: Catalog.strings.commonClearAll
                     onClicked: screen.model.clearChips() // qmllint disable unqualified
                 }
@@ -701,7 +702,7 @@ Item {
             padding: 12
             Button { objectName: "tactics-confirm-ok"; text: confirmDialog.confirmLabel; highlighted: true
                 onClicked: confirmDialog.accept() }
-            Button { objectName: "tactics-confirm-cancel"; text: Catalog.strings.commonCancel; flat: true
+            Button { objectName: "tactics-confirm-cancel"; text: Catalog.strings.commonCancel; variant: "text"
                 onClicked: confirmDialog.reject() }
         }
         onAccepted: screen.model.answerConfirm(true)
@@ -766,7 +767,7 @@ Item {
             // Read from the right: Create, Cancel, then the photo import at the far left.
             Button { objectName: "tactic-create-confirm"; text: Catalog.strings.commonCreate; highlighted: true
                 onClicked: createDialog.answer(false) }
-            Button { objectName: "tactic-create-cancel"; text: Catalog.strings.commonCancel; flat: true
+            Button { objectName: "tactic-create-cancel"; text: Catalog.strings.commonCancel; variant: "text"
                 onClicked: createDialog.close() }
             AppOutlinedButton {
                 key: "tactic-create-ai"
@@ -832,7 +833,7 @@ Item {
             padding: 12
             Button { objectName: "tactics-assign-tag-confirm"; text: Catalog.strings.tacticsAssignTag; highlighted: true
                 enabled: keyField.text.trim() !== ""; onClicked: tagDialog.submit() }
-            Button { objectName: "tactics-assign-tag-cancel"; text: Catalog.strings.commonCancel; flat: true
+            Button { objectName: "tactics-assign-tag-cancel"; text: Catalog.strings.commonCancel; variant: "text"
                 onClicked: tagDialog.reject() }
         }
         onAccepted: screen.model.answerTag(keyField.text, valueField.text)

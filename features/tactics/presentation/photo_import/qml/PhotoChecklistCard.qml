@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -34,7 +35,7 @@ Rectangle {
                 required property int index
                 required property string modelData
                 objectName: "ai-photo-flagged-" + card.view.flaggedCodes[index] // qmllint disable unqualified
-                flat: true
+                variant: "text"
                 font.pixelSize: 12
                 text: "⌖ " + modelData
                 onClicked: card.screen.selectLandmark(card.view.flaggedCodes[index]) // qmllint disable unqualified

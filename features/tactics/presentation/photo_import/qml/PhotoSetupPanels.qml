@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -221,7 +222,7 @@ Column {
             }
             Button {
                 objectName: "ai-photo-block-tip"
-                flat: true
+                variant: "text"
                 text: Catalog.strings.aiPhotoBlockTip
                 icon.name: "restart"
                 onClicked: panels.screen.rotateBlockTip()

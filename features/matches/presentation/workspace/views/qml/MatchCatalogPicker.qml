@@ -2,6 +2,7 @@
 // components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -414,7 +415,7 @@ Item {
                 id: cancel
                 objectName: "match-catalog-cancel"
                 anchors.verticalCenter: parent.verticalCenter
-                flat: true
+                variant: "text"
                 text: Catalog.strings.commonCancel
                 onClicked: root.closed()
             }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -24,7 +25,7 @@ Item {
         id: glassButton
         property string kitIcon: ""
         readonly property color tint: enabled ? bar.ink : Theme.withOpacity(bar.ink, 0.34) // qmllint disable unqualified
-        flat: true
+        variant: "text"
         contentItem: Row {
             spacing: 8
             KitIcon {
@@ -56,7 +57,7 @@ Item {
         // Set where the row gives the button its width; elsewhere the label takes what it needs, so
         // the width never waits on itself and the actions beside it never cover the label.
         property bool fitted: false
-        flat: true
+        variant: "text"
         icon.source: ""
         ToolTip.visible: hovered
         ToolTip.text: Catalog.strings.tacticsMultiSelectHint
