@@ -4,10 +4,14 @@ import Corvane.UiKit
 import Corvane.L10n
 
 // The stacked layout's brand strip: the wordmark and the tagline on one line, the illustration at
-// the right.
+// the right. It spans the window's top edge: its gradient lies under the top inset, its content
+// below it and clear of the side insets.
 Rectangle {
+    id: strip
     objectName: "first-run-brand-strip"
-    implicitHeight: 96 + 32
+    /// The height of the content, below the top inset.
+    readonly property real contentHeight: 96 + 32
+    implicitHeight: contentHeight + SafeArea.top
     gradient: Gradient {
         orientation: Gradient.Horizontal
         GradientStop { position: 0; color: "#0E3B24" }
@@ -16,11 +20,20 @@ Rectangle {
 
     BrandLines { anchors.fill: parent }
 
+    Item {
+        id: content
+        objectName: "first-run-brand-strip-content"
+        y: strip.SafeArea.top
+        x: strip.SafeArea.left
+        width: strip.width - strip.SafeArea.left - strip.SafeArea.right
+        height: strip.contentHeight
+    }
+
     Column {
-        anchors.left: parent.left
+        anchors.left: content.left
         anchors.leftMargin: 20
         anchors.right: art.left
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: content.verticalCenter
         spacing: 6
         AppLogo {
             logoHeight: 30
@@ -38,9 +51,9 @@ Rectangle {
 
     LayeredTacticsIllustration {
         id: art
-        anchors.right: parent.right
+        anchors.right: content.right
         anchors.rightMargin: 20
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: content.verticalCenter
         width: 72
         height: 96
     }

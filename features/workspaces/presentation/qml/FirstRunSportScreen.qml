@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
+import Corvane.UiKit
 import Corvane.L10n
 import Corvane.Workspaces
 
@@ -19,7 +20,19 @@ Item {
     property string location
 
     readonly property var model: WorkspaceScreens.firstRunSport(screen)
-    readonly property var frame: model.layout(width, height, strip.implicitHeight)
+    // The card and the chooser are laid out in the safe area; the brand strip reaches under the top
+    // inset with its content below it.
+    readonly property var frame: model.layout(safeArea.width, safeArea.height, strip.contentHeight)
+
+    Item {
+        id: safeArea
+        objectName: "first-run-safe-area"
+        anchors.fill: parent
+        anchors.leftMargin: screen.SafeArea.left
+        anchors.rightMargin: screen.SafeArea.right
+        anchors.topMargin: screen.SafeArea.top
+        anchors.bottomMargin: screen.SafeArea.bottom
+    }
 
     // A soft radial background with a faint pitch over all of it.
     Canvas {
@@ -51,7 +64,7 @@ Item {
     Item {
         objectName: "first-run-split"
         visible: screen.frame.split
-        anchors.centerIn: parent
+        anchors.centerIn: safeArea
         width: screen.frame.cardWidth
         height: screen.frame.cardHeight
 
@@ -113,7 +126,7 @@ Item {
         active: !screen.frame.split
         anchors.top: strip.bottom
         anchors.topMargin: 24
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: safeArea.horizontalCenter
         width: screen.frame.chooserWidth
         height: screen.frame.chooserHeight
         sourceComponent: chooser

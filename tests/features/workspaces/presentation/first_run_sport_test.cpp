@@ -168,9 +168,10 @@ TEST(FirstRunSportModel, AFailedCreationShowsItsTextKeepsTheSportAndAllowsAnothe
 
 /// The screen itself, offscreen, as the router would show it.
 struct LoadedScreen : testing::ScreenHarness {
-    explicit LoadedScreen(QSize size, AppConfig config = AppConfig{})
-        : ScreenHarness({nullptr, size, std::nullopt}), f(config) {
+    explicit LoadedScreen(QSize size, AppConfig config = AppConfig{}) : LoadedScreen({nullptr, size, std::nullopt}, config) {}
+    explicit LoadedScreen(testing::FormFactor form, AppConfig config = AppConfig{}) : ScreenHarness(form), f(config) {
         styleApp(*f.catalog);
+        adaptToWindow();
         installWorkspaceScreens(qml.engine(), *f.container, *f.catalog, f.catalog.get());
         show(QUrl(WorkspaceScreens::kFirstRunScreen));  // animations (the button's width) run only in a shown
                                                         // window
@@ -207,6 +208,54 @@ TEST(FirstRunSportScreen, TheSplitCardHighlightsThePickedSport) {
     EXPECT_TRUE(handball->property("selected").toBool());
     EXPECT_FALSE(screen.item("sport-card-football")->property("selected").toBool());
     EXPECT_TRUE(screen.item("first-run-rail-handball")->property("current").toBool());
+}
+
+// The split card stands inside the safe area with its margin, the stacked chooser and its button
+// clear of the bottom inset, the brand strip's content below the top one (its gradient reaching under
+// it), at each form factor.
+TEST(FirstRunSportScreen, TheCardTheChooserAndTheStripKeepClearOfTheSafeArea) {
+    const struct {
+        testing::FormFactor form;
+        double left, top, right, bottom;
+        bool split;
+    } cases[] = {
+        {testing::kPhone, 0, 47, 0, 34, false},
+        {testing::kPhoneLandscape, 20, 0, 20, 21, true},
+        {testing::kTablet, 0, 24, 0, 20, true},
+        {{"desktop", {1280, 720}, TargetPlatform::gnuLinux}, 0, 0, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form.label);
+        LoadedScreen screen(c.form);
+        ASSERT_NE(screen.root, nullptr) << screen.qml.error();
+        screen.setSystemInsets({c.left, c.top, c.right, c.bottom});
+        ASSERT_TRUE(waitUntil([&] { return screen.visible("first-run-continue") != nullptr; }));
+        screen.settle();
+        const QSize window = c.form.size;
+        const auto boxOf = [](const QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QRectF button = boxOf(screen.visible("first-run-continue"));
+        EXPECT_LE(button.bottom(), window.height() - c.bottom - 16 + 0.5);
+        EXPECT_GE(button.left(), c.left);
+        EXPECT_LE(button.right(), window.width() - c.right + 0.5);
+        ASSERT_EQ(screen.visible("first-run-split") != nullptr, c.split);
+        if (c.split) {
+            const QRectF card = boxOf(screen.visible("first-run-card"));
+            EXPECT_GE(card.left(), c.left + 24 - 0.5);
+            EXPECT_LE(card.right(), window.width() - c.right - 24 + 0.5);
+            EXPECT_GE(card.top(), c.top + 24 - 0.5);
+            EXPECT_LE(card.bottom(), window.height() - c.bottom - 24 + 0.5);
+        } else {
+            const QRectF strip = boxOf(screen.visible("first-run-brand-strip"));
+            EXPECT_EQ(strip.top(), 0) << "the gradient reaches under the top inset";
+            EXPECT_EQ(boxOf(screen.item("first-run-brand-strip-content")).top(), c.top);
+            const QRectF chooser = boxOf(screen.visible("first-run-stacked"));
+            EXPECT_EQ(chooser.top(), strip.bottom() + 24);
+            EXPECT_EQ(chooser.bottom(), window.height() - c.bottom - 16);
+        }
+        screen.shoot("first-run-safe-area");
+    }
 }
 
 TEST(SportChoiceGrid, CardsOutsideTheEnabledSetAreDimmedAndIgnoreTaps) {

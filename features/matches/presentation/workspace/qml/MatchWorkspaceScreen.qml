@@ -271,7 +271,8 @@ Item {
             }
         }
 
-        // The board preferences panel of the shown tactic's library tactic; no overlay for the timer.
+        // The board preferences panel of the shown tactic's library tactic, below the safe-area top
+        // plus 76; no overlay for the timer.
         Loader {
             objectName: "match-board-preferences"
             anchors.fill: parent
@@ -280,6 +281,7 @@ Item {
             onLoaded: {
                 item.tacticId = Qt.binding(() => screen.view.sourceTacticId)
                 item.readOnly = Qt.binding(() => !screen.view.canEdit)
+                item.backdrop = frosted
                 item.closeRequested.connect(screen.model.closePreferences)
             }
         }

@@ -614,15 +614,37 @@ Item {
         }
     }
 
+    // Raised over the list and standing above the system's bottom inset where the page reaches it
+    // (beside a rail; a phone's bottom bar keeps it itself).
     Rectangle {
         id: selectionBar
         objectName: "tactics-selection-bar"
         visible: screen.header.selectionMode && screen.content.hasWorkspace
         anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
-        height: 72
+        readonly property real barHeight: 72
+        height: barHeight + SafeArea.bottom
         color: Theme.surfaceContainerHighest
+        // The picture needs a body to blur: a square of the corner radius (its corners lie beyond the
+        // screen's sides).
+        readonly property kitShadow shadow: UiKit.shadow(Theme.elevationRaised.blur, 12,
+                                                         Theme.withOpacity(Theme.shadow, Theme.elevationRaised.opacity))
+        BorderImage {
+            objectName: "tactics-selection-bar-shadow"
+            z: -1
+            x: -selectionBar.shadow.extent
+            y: -Theme.elevationRaised.offsetY - selectionBar.shadow.extent
+            width: selectionBar.width + 2 * selectionBar.shadow.extent
+            height: selectionBar.height + 2 * selectionBar.shadow.extent
+            source: selectionBar.shadow.source
+            border.left: selectionBar.shadow.border
+            border.right: selectionBar.shadow.border
+            border.top: selectionBar.shadow.border
+            border.bottom: selectionBar.shadow.border
+        }
         Row {
-            anchors.fill: parent
+            objectName: "tactics-selection-actions"
+            width: parent.width
+            height: selectionBar.barHeight
             Repeater {
                 model: [
                     { key: "tactics-selection-share", icon: "share", label: Catalog.strings.commonShare },
@@ -636,7 +658,7 @@ Item {
                     required property int index
                     objectName: modelData.key
                     width: selectionBar.width / 4 // qmllint disable unqualified
-                    height: selectionBar.height // qmllint disable unqualified
+                    height: selectionBar.barHeight // qmllint disable unqualified
                     enabled: screen.header.selectedCount > 0 // qmllint disable unqualified
                     // Sharing needs the cloud: it takes no tap while it waits, and says why on hover.
                     readonly property bool waitsForCloud: action.index === 0 && !TacticLibraryScreens.cloudAvailable

@@ -25,6 +25,9 @@ Item {
                                                             !!(query && query.comments === "1"), screen)
     readonly property var chrome: model.chrome
     readonly property var bar: model.toolbar
+    /// The board preferences panel of another module, shown at the right edge while open: a
+    /// component whose root takes `bottomInset`, `topInset` and `backdrop` (the stage sets them).
+    property Component appearancePanel: null
 
     Binding { target: screen.model; property: "viewWidth"; value: screen.width }
     Binding { target: screen.model; property: "viewHeight"; value: screen.height }
@@ -78,10 +81,12 @@ Item {
     }
 
     Loader {
+        id: editorLoader
         anchors.fill: parent
         active: screen.model.page === 1
         sourceComponent: editorComponent
     }
+    Binding { target: editorLoader.item; property: "appearancePanel"; value: screen.appearancePanel; when: editorLoader.item !== null }
 
     Component {
         id: editorComponent
@@ -91,10 +96,12 @@ Item {
             focus: true
             Component.onCompleted: screen.model.attachShortcuts(keys) // qmllint disable unqualified
             Keys.onBackPressed: (event) => { event.accepted = true; screen.model.systemBack() }
+            property Component appearancePanel: null
 
             EditorStage {
                 anchors.fill: parent
                 model: screen.model // qmllint disable unqualified
+                appearancePanel: keys.appearancePanel
             }
         }
     }
