@@ -140,10 +140,14 @@ SettingsScreenModel::Ports containerSettingsPorts(ProviderContainer& container,
     ProviderContainer* c = &container;
     SettingsScreenModel::Ports ports;
     ports.setThemeMode = [c](ThemeMode mode) {
-        c->read(themeModeControllerProvider)->setThemeMode(mode);
+        if (!c->read(themeModeControllerProvider)->setThemeMode(mode)) {
+            throw c->read(sharedPreferencesProvider)->lastWriteFailure();
+        }
     };
     ports.setLocaleCode = [c](std::string code) {
-        c->read(localeControllerProvider)->setLocaleCode(code);
+        if (!c->read(localeControllerProvider)->setLocaleCode(code)) {
+            throw c->read(sharedPreferencesProvider)->lastWriteFailure();
+        }
     };
     ports.hasPendingChanges = [c] {
         return c->read(authRepositoryProvider)->hasPendingChanges();

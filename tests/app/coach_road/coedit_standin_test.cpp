@@ -242,6 +242,30 @@ struct Coach {
     std::int64_t opsSentOn(const std::string& tacticId) {
         return static_cast<std::int64_t>(logged("/realtime/v1/broadcast/realtime:tactic:" + tacticId + "/op"));
     }
+    /// The requests this coach's client sent about no item: an empty id in a procedure's arguments
+    /// or an empty filter value in a table read.
+    std::vector<std::string> requestsWithoutAnId() {
+        std::vector<std::string> out;
+        const nlohmann::json log =
+            StandInClient::shared().admin("GET", "log?user=" + user.id + "&path=/rest/v1/");
+        for (const nlohmann::json& entry : log.is_array() ? log : nlohmann::json::array()) {
+            bool empty = false;
+            for (const nlohmann::json& pair : entry.value("query", nlohmann::json::array())) {
+                empty = empty || (pair.size() == 2 && pair[1] == "eq.");
+            }
+            const nlohmann::json& body = entry["body"];
+            if (body.is_object()) {
+                for (const char* key : {"p_id", "p_entity_id", "p_tactic_id", "p_match_id"}) {
+                    empty = empty || (body.contains(key) && body[key] == "");
+                }
+            }
+            if (empty) {
+                out.push_back(entry.value("path", std::string()) + " " + entry["query"].dump() + " " +
+                              body.dump());
+            }
+        }
+        return out;
+    }
     std::size_t logged(const std::string& path) {
         const nlohmann::json log = StandInClient::shared().admin("GET", "log?user=" + user.id + "&path=" + path);
         return log.is_array() ? log.size() : 0;
@@ -298,6 +322,9 @@ protected:
         ASSERT_TRUE(editor->road->waitFor("editor-canvas"));
         ASSERT_TRUE(waitUntil([&] { return owner->joinedWithPeer(tacticId) && editor->joinedWithPeer(tacticId); }))
             << "owner " << owner->sessionSaid(tacticId) << "\neditor " << editor->sessionSaid(tacticId);
+        // Each editor's sources were keyed by the tactic from their first build.
+        EXPECT_EQ(owner->requestsWithoutAnId(), std::vector<std::string>{});
+        EXPECT_EQ(editor->requestsWithoutAnId(), std::vector<std::string>{});
         owner->watchStatus(tacticId);
         editor->watchStatus(tacticId);
     }
