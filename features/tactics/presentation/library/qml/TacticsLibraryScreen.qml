@@ -482,11 +482,12 @@ Item {
                     // The shown part of the list in this item's coordinates.
                     readonly property real viewTop: railsView.contentY - rail.y - y // qmllint disable unqualified
                     // The grid covers the shown part and a little more either side, within the rail:
-                    // every change fills each card it has, so it has few beyond those shown. Its
-                    // height changes only with the window or the rail, so it never needs correcting.
+                    // every change fills each card it has, so it has few beyond those shown, and a
+                    // rail coming into view makes the cards of its rows as they come, not a
+                    // screenful at once.
                     readonly property real buffer: 160
-                    readonly property real gridHeight: Math.max(0, Math.min(railsView.height + 2 * buffer, height + 12)) // qmllint disable unqualified
-                    readonly property real gridTop: Math.max(0, Math.min(viewTop - buffer, height + 12 - gridHeight))
+                    readonly property real gridTop: Math.max(0, Math.min(viewTop - buffer, height + 12))
+                    readonly property real gridHeight: Math.max(0, Math.min(viewTop + railsView.height + buffer, height + 12) - gridTop) // qmllint disable unqualified
                     onGridTopChanged: cells.follow()
                     GridView {
                         id: cells
@@ -505,11 +506,29 @@ Item {
                         // with the new rows rather than making new ones.
                         reuseItems: true
                         currentIndex: -1
-                        model: rail.cards
-                        // The grid scrolls with the list: its top row is the one at its place.
-                        function follow() { if (contentY !== railCards.gridTop) contentY = railCards.gridTop }
+                        // None while the rail is only about to come into view: a grid makes its
+                        // first row however short it is, and the rail itself is work enough for
+                        // the frame that makes it.
+                        model: railCards.gridHeight > 0 ? rail.cards : null
+                        // The grid scrolls with the list: its top row is the one at its place. It
+                        // follows only once it has filled its first rows at its top and the list has
+                        // placed the rail: a grid that first fills deep in its rail makes every card
+                        // before that point on its way there.
+                        property bool following: false
+                        function follow() {
+                            if (following && contentY !== railCards.gridTop) contentY = railCards.gridTop
+                        }
                         onContentYChanged: follow()
-                        Component.onCompleted: follow()
+                        // Until then it shows nothing rather than the wrong rows.
+                        visible: following || railCards.gridTop === 0
+                        Timer {
+                            interval: 0
+                            running: true
+                            onTriggered: {
+                                cells.following = true
+                                cells.follow()
+                            }
+                        }
                         // No current card: one would be made wherever it is.
                         onCurrentIndexChanged: if (currentIndex !== -1) currentIndex = -1
                         delegate: TacticLibraryCard {

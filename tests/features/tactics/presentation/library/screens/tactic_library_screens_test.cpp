@@ -582,6 +582,38 @@ TEST(TacticLibraryScreen, ARailMakesOnlyTheCardsNearWhatTheListShows) {
     }
 }
 
+TEST(TacticLibraryScreen, TheNextRailComingIntoViewMakesOnlyTheCardsItShows) {
+    LibraryScreens screens(WorkspaceRole::owner, kSizes[0]);
+    for (int i = 0; i < 90; ++i) {
+        screens.addTactic("t" + std::to_string(1000 + i), "Open " + std::to_string(i), "attack", "open_play");
+        screens.addTactic("t" + std::to_string(2000 + i), "Corner " + std::to_string(i), "attack", "corners");
+    }
+    ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screens.model()->railsModel().count() == 2; }));
+    QQuickItem* list = screens.item("tactics-browse");
+    ASSERT_NE(list, nullptr);
+    TacticLibraryCardModel* corners = screens.model()->railsModel().cardsAt(1);
+    ASSERT_NE(corners, nullptr);
+    ASSERT_EQ(corners->count(), 90);
+    screens.settle();
+    // Down the first rail to its end a screen at a time, as a flick goes, until the second rail's
+    // first cards show.
+    ASSERT_TRUE(waitUntil([&] {
+        list->setProperty("contentY", list->property("contentY").toDouble() + list->height() / 2);
+        return screens.cardsMade().contains("tactic-card-t2000");
+    }));
+    // The second rail's grid started at its top: it made the cards of its first rows, not every
+    // card of the rail on its way there.
+    EXPECT_LT(corners->builtCells(), 20);
+    screens.settle();
+    EXPECT_LT(corners->builtCells(), 20);
+    EXPECT_LT(screens.cardsMade().size(), 40) << screens.cardsMade().join(' ').toStdString();
+    QQuickItem* first = screens.item("tactic-card-t2000");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->property("title").toString(), "Corner 0");
+    EXPECT_TRUE(first->isVisible());
+}
+
 TEST(TacticLibraryScreen, ASyncPassKeepsEveryCardAndTheScrollPosition) {
     LibraryScreens screens(WorkspaceRole::owner, kSizes[0]);
     screens.watchWarnings();
