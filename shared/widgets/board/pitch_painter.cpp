@@ -7,11 +7,11 @@
 #include <cmath>
 #include <mutex>
 
+#include "core/painting/argb.h"
 #include "core/sports/sport_registry.h"
 #include "core/surfaces/basketball_pitch_paths.h"
 #include "core/surfaces/rugby_pitch_paths.h"
 #include "core/surfaces/sport_profile_surface.h"
-#include "features/tactics/domain/painting/argb.h"
 #include "shared/widgets/board/painting/qt_paint.h"
 #include "shared/widgets/board/painting/wide_stroke.h"
 #include "shared/widgets/board/pitch_equipment_painter.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-#include "features/teams/domain/kit_look.h"
+#include "core/painting/kit_look.h"
 #include "shared/models/marker_appearance.h"
 
 namespace corvane::board {

@@ -22,11 +22,11 @@
 #include <vector>
 
 #include "core/async/posted_task.h"
+#include "core/painting/player_foot_anchors.h"
 #include "core/providers/provider_container.h"
 #include "features/playsage/domain/playsage_references.h"
 #include "features/sharing/domain/content_availability.h"
 #include "features/tactics/data/repository/tactic_repository.h"
-#include "features/tactics/domain/arrows/player_foot_anchors.h"
 #include "features/tactics/domain/arrows/stroke_path.h"
 #include "features/tactics/domain/board/player_clipboard.h"
 #include "features/tactics/domain/editing/board_edit.h"
