@@ -11,7 +11,7 @@ Item {
     property bool elevated: false
     property bool compact: false
     /// The colour of shared content.
-    readonly property color sharedColor: Theme.tertiary
+    readonly property color sharedColor: Theme.accent
 
     objectName: "shared-badge"
     implicitWidth: compact ? 20 : full.implicitWidth
@@ -19,15 +19,21 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: Catalog.strings.sharingSharedBadge
 
-    Rectangle {
+    // Black at 28 %, one pixel down, blurred by 6.
+    BorderImage {
+        objectName: "shared-badge-shadow"
+        readonly property kitShadow shadow: UiKit.shadow(6, 10, Qt.rgba(0, 0, 0, 0.28))
         visible: badge.compact && badge.elevated
-        y: 1
-        width: 20
-        height: 20
-        radius: 10
-        color: Qt.rgba(0, 0, 0, 0.14)
+        x: -shadow.extent
+        y: 1 - shadow.extent
+        width: 20 + 2 * shadow.extent
+        height: 20 + 2 * shadow.extent
+        source: shadow.source
+        border { left: shadow.border; right: shadow.border; top: shadow.border; bottom: shadow.border }
+        cache: true
     }
     Rectangle {
+        objectName: "shared-badge-disc"
         visible: badge.compact
         width: 20
         height: 20

@@ -6,18 +6,13 @@ import Corvane.L10n
 // The stacked layout's brand strip: the wordmark and the tagline on one line, the illustration at
 // the right. It spans the window's top edge: its gradient lies under the top inset, its content
 // below it and clear of the side insets.
-Rectangle {
+Item {
     id: strip
     objectName: "first-run-brand-strip"
     /// The height of the content, below the top inset.
     readonly property real contentHeight: 96 + 32
     implicitHeight: contentHeight + SafeArea.top
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: "#0E3B24" }
-        GradientStop { position: 1; color: "#06170F" }
-    }
-
+    BrandGradient { objectName: "first-run-brand-gradient"; anchors.fill: parent }
     BrandLines { anchors.fill: parent }
 
     Item {
