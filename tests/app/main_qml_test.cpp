@@ -592,35 +592,6 @@ TEST(RootView, ASyncPassKeepsTheNotificationsScrolledWhereTheyWere) {
               }});
 }
 
-TEST(SettingsScreen, DesktopSearchMovesTheSelectionAndKeepsItWhenNothingMatches) {
-    testing::ShellFixture shell;
-    shell.membershipStream->set(std::vector<std::string>{"w1"});
-    shell.workspaces->memberships = {"w1"};
-    AppWindow w(shell);
-    ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
-    w.app.router()->go(QStringLiteral("/settings"));
-    ASSERT_TRUE(waitUntil([&] { return w.visible("settings-search") != nullptr; }));
-    const auto detailTitle = [&] {
-        return w.visible("settings-detail-title")->property("text").toString();
-    };
-    EXPECT_EQ(detailTitle(), "Appearance");
-    EXPECT_NE(w.visible("settings-autosave-note"), nullptr);
-
-    w.visible("settings-search")->setProperty("text", QStringLiteral("  LANG "));
-    ASSERT_TRUE(waitUntil([&] { return detailTitle() == "Language"; }));
-    EXPECT_NE(w.visible("language-option-pt_BR"), nullptr);
-    w.visible("settings-search")->setProperty("text", QStringLiteral("zzz"));
-    ASSERT_TRUE(waitUntil([&] { return w.visible("settings-pane-language") == nullptr; }));
-    EXPECT_EQ(detailTitle(), "Language");
-
-    w.visible("settings-search")->setProperty("text", QString());
-    ASSERT_TRUE(waitUntil([&] { return w.visible("settings-pane-diagnostics") != nullptr; }));
-    w.app.router()->go(QStringLiteral("/settings?need=sports-key"));
-    ASSERT_TRUE(waitUntil([&] { return detailTitle() == "Sports data"; }));
-    EXPECT_NE(w.visible("sports-data-prompt"), nullptr);
-    EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
-}
-
 /// Each settings pane's icon, in the sidebar and on the phone's section card alike.
 const std::pair<const char*, const char*> kPaneIcons[] = {
     {"appearance", "monitor"}, {"language", "translate"}, {"board", "sliders"},
@@ -638,15 +609,49 @@ void grabShot(AppWindow& w, const std::string& name) {
     }
 }
 
-/// Saves the window as `<name>-light` or, when dark shots are asked for, in the dark theme as
-/// `<name>-dark`.
-void shootInShotsTheme(AppWindow& w, testing::ShellFixture& shell, const std::string& name) {
-    if (!testing::shotsWanted()) {
-        return;
+/// The theme the shots of a run are asked for (CORVANE_SHOTS_DARK), set before a screen opens so
+/// that no colour is caught halfway through its change.
+void applyShotsTheme(testing::ShellFixture& shell) {
+    if (testing::shotsWanted()) {
+        shell.container->read(themeModeControllerProvider)
+            ->setThemeMode(testing::shotsDark() ? ThemeMode::dark : ThemeMode::light);
     }
-    const bool dark = testing::shotsDark();
-    shell.container->read(themeModeControllerProvider)->setThemeMode(dark ? ThemeMode::dark : ThemeMode::light);
-    grabShot(w, name + (dark ? "-dark" : "-light"));
+}
+
+/// Saves the window as `<name>-light` or `<name>-dark` after the shots' theme.
+void shootInShotsTheme(AppWindow& w, const std::string& name) {
+    grabShot(w, name + (testing::shotsDark() ? "-dark" : "-light"));
+}
+
+TEST(SettingsScreen, DesktopSearchMovesTheSelectionAndKeepsItWhenNothingMatches) {
+    testing::ShellFixture shell;
+    shell.membershipStream->set(std::vector<std::string>{"w1"});
+    shell.workspaces->memberships = {"w1"};
+    AppWindow w(shell);
+    applyShotsTheme(shell);
+    ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+    w.app.router()->go(QStringLiteral("/settings"));
+    ASSERT_TRUE(waitUntil([&] { return w.visible("settings-search") != nullptr; }));
+    const auto detailTitle = [&] {
+        return w.visible("settings-detail-title")->property("text").toString();
+    };
+    EXPECT_EQ(detailTitle(), "Appearance");
+    EXPECT_NE(w.visible("settings-autosave-note"), nullptr);
+
+    w.visible("settings-search")->setProperty("text", QStringLiteral("  LANG "));
+    ASSERT_TRUE(waitUntil([&] { return detailTitle() == "Language"; }));
+    EXPECT_NE(w.visible("language-option-pt_BR"), nullptr);
+    shootInShotsTheme(w, "settings-language-desktop");
+    w.visible("settings-search")->setProperty("text", QStringLiteral("zzz"));
+    ASSERT_TRUE(waitUntil([&] { return w.visible("settings-pane-language") == nullptr; }));
+    EXPECT_EQ(detailTitle(), "Language");
+
+    w.visible("settings-search")->setProperty("text", QString());
+    ASSERT_TRUE(waitUntil([&] { return w.visible("settings-pane-diagnostics") != nullptr; }));
+    w.app.router()->go(QStringLiteral("/settings?need=sports-key"));
+    ASSERT_TRUE(waitUntil([&] { return detailTitle() == "Sports data"; }));
+    EXPECT_NE(w.visible("sports-data-prompt"), nullptr);
+    EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
 }
 
 // The desktop and tablet sidebar shows each pane with its own icon, and the desktop's search field
@@ -661,6 +666,7 @@ TEST(SettingsScreen, TheSidebarShowsEachPanesIconAndTheSearchItsIcon) {
         shell.membershipStream->set(std::vector<std::string>{"w1"});
         shell.workspaces->memberships = {"w1"};
         AppWindow w(shell, form.size);
+        applyShotsTheme(shell);
         ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
         w.app.router()->go(QStringLiteral("/settings"));
         ASSERT_TRUE(waitUntil([&] { return w.visible("settings-sidebar") != nullptr; }));
@@ -688,7 +694,7 @@ TEST(SettingsScreen, TheSidebarShowsEachPanesIconAndTheSearchItsIcon) {
             EXPECT_EQ(found.front()->property("name").toString(), "search");
             EXPECT_EQ(search->width(), 220);
         }
-        shootInShotsTheme(w, shell, std::string("settings-") + form.label);
+        shootInShotsTheme(w, std::string("settings-") + form.label);
         EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
     }
 }
@@ -730,7 +736,6 @@ TEST(SettingsScreen, ThePhoneCardsShowTheSidebarsIconsAndTheLanguageSheetAPlainC
         AppWindow::collect(w.qml.windowContent(), QStringLiteral("language-option-check"), checks);
         EXPECT_EQ(std::count_if(checks.begin(), checks.end(), [](QQuickItem* item) { return item->isVisible(); }), 1)
             << "only the current language is checked";
-        grabShot(w, std::string("settings-language-phone-") + (dark ? "dark" : "light"));
         EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
     }
 }
@@ -743,6 +748,7 @@ TEST(SettingsScreen, ANarrowDesktopWindowListsTheSections) {
     shell.membershipStream->set(std::vector<std::string>{"w1"});
     shell.workspaces->memberships = {"w1"};
     AppWindow w(shell, {390, 844});
+    applyShotsTheme(shell);
     ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
     w.app.router()->go(QStringLiteral("/settings"));
     ASSERT_TRUE(waitUntil([&] { return w.visible("settings-phone-list") != nullptr; }));
@@ -751,7 +757,7 @@ TEST(SettingsScreen, ANarrowDesktopWindowListsTheSections) {
     EXPECT_EQ(w.visible("settings-back"), nullptr);  // the rail leads away, as on any desktop
     EXPECT_NE(w.visible("side-navigation"), nullptr);
     EXPECT_NE(w.visible("settings-title"), nullptr);
-    shootInShotsTheme(w, shell, "settings-narrow-desktop");
+    shootInShotsTheme(w, "settings-narrow-desktop");
     EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
 }
 
@@ -1068,6 +1074,7 @@ TEST(SettingsScreen, ARejectedChangeCardShowsItsTitleWhyAndTheError) {
     shell.membershipStream->set(std::vector<std::string>{"w1"});
     shell.workspaces->memberships = {"w1"};
     AppWindow w(shell);
+    applyShotsTheme(shell);
     ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
     w.app.router()->go(QStringLiteral("/settings/diagnostics"));
     QQuickItem* card = nullptr;
@@ -1111,7 +1118,7 @@ TEST(SettingsScreen, ARejectedChangeCardShowsItsTitleWhyAndTheError) {
         EXPECT_EQ(w.visible(key)->property("name").toString(), icon) << key;
         EXPECT_TRUE(KitIcon::names().contains(icon)) << icon;
     }
-    shootInShotsTheme(w, shell, "sync-diagnostics-desktop");
+    shootInShotsTheme(w, "sync-diagnostics-desktop");
     EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
 }
 

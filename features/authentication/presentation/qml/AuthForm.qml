@@ -83,10 +83,9 @@ Column {
         onClicked: form.model.continueWithGoogle()
         // The mark and the label as one group in the middle, like the other buttons' icon and text.
         contentItem: Item {
-            implicitWidth: googleRow.implicitWidth
-            implicitHeight: googleRow.implicitHeight
+            implicitWidth: childrenRect.width
+            implicitHeight: childrenRect.height
             Row {
-                id: googleRow
                 anchors.centerIn: parent
                 spacing: 10
                 GoogleMark { width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter }

@@ -183,10 +183,9 @@ Rectangle {
                 onClicked: card.model.continueWithGoogle()
                 // The mark and the label as one group in the middle, like the other buttons' icon and text.
                 contentItem: Item {
-                    implicitWidth: googleRow.implicitWidth
-                    implicitHeight: googleRow.implicitHeight
+                    implicitWidth: childrenRect.width
+                    implicitHeight: childrenRect.height
                     Row {
-                        id: googleRow
                         anchors.centerIn: parent
                         spacing: 8
                         GoogleMark { width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter }

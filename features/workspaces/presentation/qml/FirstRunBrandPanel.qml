@@ -60,14 +60,20 @@ Item {
             height: parent.height
             readonly property real step: panel.sports.count > 1 ? Math.min(56, (height - 30) / (panel.sports.count - 1)) : 0
             // The joins stop at the dots' rings: the clear dots show the panel, not a line.
+            readonly property var joins: {
+                const list = []
+                for (let i = 0; i + 1 < panel.sports.count; ++i)
+                    list.push({ top: i * step + 30, length: Math.max(0, step - 30) })
+                return list
+            }
             Repeater {
-                model: Math.max(0, panel.sports.count - 1)
+                model: rail.joins
                 delegate: Rectangle {
-                    required property int index
+                    required property var modelData
                     x: 14.25
-                    y: index * rail.step + 30 // qmllint disable unqualified
+                    y: modelData.top
                     width: 1.5
-                    height: Math.max(0, rail.step - 30)
+                    height: modelData.length
                     color: Qt.rgba(1, 1, 1, 0.18)
                 }
             }
