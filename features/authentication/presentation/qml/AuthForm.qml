@@ -83,8 +83,8 @@ Column {
         onClicked: form.model.continueWithGoogle()
         // The mark and the label as one group in the middle, like the other buttons' icon and text.
         contentItem: Item {
-            implicitWidth: childrenRect.width
-            implicitHeight: childrenRect.height
+            implicitWidth: children[0].implicitWidth
+            implicitHeight: children[0].implicitHeight
             Row {
                 anchors.centerIn: parent
                 spacing: 10

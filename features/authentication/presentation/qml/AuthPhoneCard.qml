@@ -183,8 +183,8 @@ Rectangle {
                 onClicked: card.model.continueWithGoogle()
                 // The mark and the label as one group in the middle, like the other buttons' icon and text.
                 contentItem: Item {
-                    implicitWidth: childrenRect.width
-                    implicitHeight: childrenRect.height
+                    implicitWidth: children[0].implicitWidth
+                    implicitHeight: children[0].implicitHeight
                     Row {
                         anchors.centerIn: parent
                         spacing: 8

@@ -153,6 +153,7 @@ struct LoadedAuthScreen : testing::ScreenHarness {
         installAuthScreens(qml.engine(), *container, *catalog);
         // The root view tells the layout adapter its window; here the test does.
         adaptToWindow();
+        collectWarnings();
         show(QUrl(AuthScreens::kSignInScreen));
     }
     ~LoadedAuthScreen() { close(); }
@@ -259,6 +260,7 @@ TEST(AuthScreenTest, TheProvidersAreOutlinedWithTheirMarksAndThePhoneBrandFillsT
                 const QColor side = shot.pixelColor(2, y);
                 EXPECT_GT(middle.red() + middle.green() + middle.blue(), side.red() + side.green() + side.blue());
             }
+            EXPECT_TRUE(screen.warnings.empty()) << screen.warnings.front();
             screen.shoot(std::string("sign-in-") + f.label + (dark ? "-dark" : "-light"));
         }
     }
