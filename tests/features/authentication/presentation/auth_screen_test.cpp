@@ -244,18 +244,20 @@ TEST(AuthScreenTest, TheProvidersAreOutlinedWithTheirMarksAndThePhoneBrandFillsT
                 EXPECT_EQ(testing::buttonIcon(button), p.icon);
             }
             if (f.phone) {
+                // An upright phone's notch and home indicator.
+                screen.setSystemInsets({0, 47, 0, 34});
                 screen.settle();
                 const auto boxOf = [](const QQuickItem* item) {
                     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
                 };
                 const QRectF brand = boxOf(screen.item("auth-phone-brand"));
                 const QRectF card = boxOf(screen.item("auth-phone-card"));
-                EXPECT_DOUBLE_EQ(brand.top(), 40);
+                EXPECT_DOUBLE_EQ(brand.top(), 47 + 40);
                 EXPECT_DOUBLE_EQ(card.top(), brand.bottom() + 24);
-                EXPECT_DOUBLE_EQ(card.bottom(), f.size.height() - 24) << "the brand takes what the card leaves";
-                // Across one row above the brand the light falls off to the sides.
+                EXPECT_DOUBLE_EQ(card.bottom(), f.size.height() - 34 - 24) << "the brand takes what the card leaves";
+                // Across one row above the logo the light falls off to the sides.
                 const QImage shot = screen.qml.window().grabWindow();
-                const int y = 20;
+                const int y = 60;
                 const QColor middle = shot.pixelColor(shot.width() / 2, y);
                 const QColor side = shot.pixelColor(2, y);
                 EXPECT_GT(middle.red() + middle.green() + middle.blue(), side.red() + side.green() + side.blue());
