@@ -468,6 +468,12 @@ const std::map<QString, Drawing>& drawings() {
              d.stroke(cloudOutline(), 1.8);
              d.stroke(polygon({{9, 13.5}, {11, 15.5}, {15, 11.5}}, false), 1.8);
          }},
+        {"cloud-download",
+         [](Pen& d) {
+             d.stroke(cloudOutline(), 1.8);
+             d.stroke(line(12, 10.5, 12, 16), 1.8);
+             d.stroke(polygon({{9.5, 13.5}, {12, 16}, {14.5, 13.5}}, false), 1.8);
+         }},
         {"devices",
          [](Pen& d) {
              QPainterPath screen;

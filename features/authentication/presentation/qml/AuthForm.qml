@@ -74,30 +74,28 @@ Column {
         model: form.model
     }
     Button {
+        id: google
         objectName: "auth-google"
         width: parent.width
         height: 46
-        variant: "text"
+        variant: "outlined"
         enabled: !form.model.busy
         onClicked: form.model.continueWithGoogle()
-        background: Rectangle {
-            radius: 12
-            color: "transparent"
-            border.width: 1
-            border.color: Theme.outline
-        }
-        contentItem: Row {
-            spacing: 10
-            anchors.centerIn: parent
-            GoogleMark { width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: Catalog.strings.authContinueGoogle
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: 15
-                font.weight: Font.Medium
-                color: Theme.onSurface
+        // The mark and the label as one group in the middle, like the other buttons' icon and text.
+        contentItem: Item {
+            implicitWidth: children[0].implicitWidth
+            implicitHeight: children[0].implicitHeight
+            Row {
+                anchors.centerIn: parent
+                spacing: 10
+                GoogleMark { width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Catalog.strings.authContinueGoogle
+                    textFormat: Text.PlainText
+                    font: google.font
+                    color: google.ink
+                }
             }
         }
     }
@@ -106,6 +104,8 @@ Column {
         visible: form.appleAvailable
         width: parent.width
         height: 46
+        variant: "outlined"
+        icon.name: "apple"
         enabled: !form.model.busy
         text: Catalog.strings.authContinueApple
         onClicked: form.model.continueWithApple()

@@ -208,7 +208,7 @@ Item {
             SectionLabel { text: Catalog.strings.settingsAppPreferences }
             SettingsSectionCard {
                 key: "settings-appearance"
-                icon: "devices"
+                icon: screen.paneIcons.appearance
                 title: Catalog.strings.settingsAppearance
                 subtitle: screen.model.themeSubtitle
                 expandable: true
@@ -218,7 +218,7 @@ Item {
             }
             SettingsSectionCard {
                 key: "settings-language"
-                icon: "comment"
+                icon: screen.paneIcons.language
                 title: Catalog.strings.settingsLanguage
                 subtitle: screen.model.languageLabel
                 onTapped: screen.openLanguageSheet()
@@ -226,7 +226,7 @@ Item {
             SectionLabel { topPadding: 16; text: Catalog.strings.settingsBoardSetup }
             SettingsSectionCard {
                 key: "settings-board"
-                icon: "tune"
+                icon: screen.paneIcons.board
                 title: Catalog.strings.settingsBoardPreferencesTitle
                 subtitle: screen.model.boardDefaultsLabel
                 expandable: true
@@ -237,7 +237,7 @@ Item {
             SectionLabel { topPadding: 16; text: Catalog.strings.settingsSportsData }
             SettingsSectionCard {
                 key: "settings-sports-data"
-                icon: "sports"
+                icon: screen.paneIcons.sports
                 title: Catalog.strings.settingsSportsData
                 subtitle: screen.model.sportsStatus
                 expandable: true
@@ -248,7 +248,7 @@ Item {
             SectionLabel { topPadding: 16; text: Catalog.strings.settingsWorkspace }
             SettingsSectionCard {
                 key: "settings-workspace"
-                icon: "layers"
+                icon: screen.paneIcons.workspace
                 title: Catalog.strings.settingsWorkspace
                 subtitle: screen.model.workspaceName
                 expandable: true
@@ -258,7 +258,7 @@ Item {
             }
             SettingsSectionCard {
                 key: "settings-people"
-                icon: "person"
+                icon: screen.paneIcons.people
                 title: Catalog.strings.settingsPeople
                 subtitle: screen.model.peopleSubtitle
                 onTapped: SettingsScreens.push("/settings/people")
@@ -266,7 +266,7 @@ Item {
             SectionLabel { topPadding: 16; text: Catalog.strings.settingsAccount }
             SettingsSectionCard {
                 key: "settings-account"
-                icon: "person"
+                icon: screen.paneIcons.account
                 title: Catalog.strings.settingsAccount
                 subtitle: screen.model.accountLabel
                 expandable: true
@@ -277,7 +277,7 @@ Item {
             SectionLabel { topPadding: 16; text: Catalog.strings.settingsDiagnostics }
             SettingsSectionCard {
                 key: "settings-diagnostics"
-                icon: "sync"
+                icon: screen.paneIcons.diagnostics
                 title: Catalog.strings.settingsSyncDiagnostics
                 subtitle: Catalog.strings.settingsDiagnosticsDescription
                 onTapped: SettingsScreens.push("/settings/diagnostics")

@@ -81,6 +81,7 @@ Rectangle {
             spacing: 8
             Button {
                 objectName: "retry-" + card.rootId
+                variant: "outlined"
                 text: Catalog.strings.commonTryAgain
                 enabled: card.canRetry && !card.busy
                 onClicked: card.retry()

@@ -120,6 +120,7 @@ Rectangle {
                         objectName: "notification-more"
                         visible: card.detail ? card.detail.canRemoveAccess && !card.detail.removed : false
                         anchors.right: parent.right
+                        iconName: "more-vert"
                         // Removing access needs the cloud: the entry waits for it, the button says why.
                         tooltip: SharingScreens.cloudAvailable ? Catalog.strings.commonMore : SharingScreens.cloudReason
                         entries: [{ value: "remove", text: Catalog.strings.sharingRemoveAccess,

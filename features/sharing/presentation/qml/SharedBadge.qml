@@ -11,7 +11,7 @@ Item {
     property bool elevated: false
     property bool compact: false
     /// The colour of shared content.
-    readonly property color sharedColor: Theme.tertiary
+    readonly property color sharedColor: Theme.accent
 
     objectName: "shared-badge"
     implicitWidth: compact ? 20 : full.implicitWidth
@@ -20,6 +20,7 @@ Item {
     Accessible.name: Catalog.strings.sharingSharedBadge
 
     SoftShadow {
+        objectName: "shared-badge-shadow"
         visible: badge.compact && badge.elevated
         width: 20
         height: 20
@@ -29,6 +30,7 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.28)
     }
     Rectangle {
+        objectName: "shared-badge-disc"
         visible: badge.compact
         width: 20
         height: 20

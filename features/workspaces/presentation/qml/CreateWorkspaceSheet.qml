@@ -183,11 +183,12 @@ Popup {
                     width: body.compactFooter ? footer.width : footer.width - actions.width - 16
                     spacing: 8
                     KitIcon {
+                        objectName: "create-workspace-note-icon"
                         width: 18
                         height: 18
                         size: 18
                         anchors.verticalCenter: parent.verticalCenter
-                        name: "shield-outline"
+                        name: "lock"
                         color: Theme.onSurfaceVariant
                     }
                     Text {
@@ -213,7 +214,7 @@ Popup {
                         visible: !body.compactFooter
                         text: Catalog.strings.commonCancel
                         enabled: sheet.model !== null && !sheet.model.busy
-                        variant: "text"
+                        variant: "outlined"
                         onClicked: sheet.close()
                     }
                     Button {
@@ -240,7 +241,7 @@ Popup {
                         width: footer.width
                         text: Catalog.strings.commonCancel
                         enabled: sheet.model !== null && !sheet.model.busy
-                        variant: "text"
+                        variant: "outlined"
                         onClicked: sheet.close()
                     }
                 }

@@ -6,7 +6,7 @@ import Corvane.L10n
 // The stacked layout's brand strip: the wordmark and the tagline on one line, the illustration at
 // the right. At the window's top edge its gradient lies under the top inset (the screen hands it
 // the insets), its content below it and clear of the side insets.
-Rectangle {
+Item {
     id: strip
     objectName: "first-run-brand-strip"
     /// The height of the content, below the top inset.
@@ -15,12 +15,7 @@ Rectangle {
     property real safeLeft: 0
     property real safeRight: 0
     implicitHeight: contentHeight + safeTop
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: "#0E3B24" }
-        GradientStop { position: 1; color: "#06170F" }
-    }
-
+    BrandGradient { objectName: "first-run-brand-gradient"; anchors.fill: parent }
     BrandLines { anchors.fill: parent }
 
     Item {
