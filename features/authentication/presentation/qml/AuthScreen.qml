@@ -19,6 +19,11 @@ Item {
     readonly property var model: AuthScreens.signIn(screen)
     readonly property bool phone: AppUi.formFactor === "phone"
     readonly property bool apple: AppUi.appleSignInAvailable
+    // How far the system's insets reach into the screen, which the phone shell fills.
+    readonly property real safeTop: SafeArea.top
+    readonly property real safeBottom: SafeArea.bottom
+    readonly property real safeLeft: SafeArea.left
+    readonly property real safeRight: SafeArea.right
 
     // On a phone the sign-in page stays upright; elsewhere the lock holds nothing.
     PhonePortraitLock {} // qmllint disable property
@@ -117,10 +122,10 @@ Item {
         Flickable {
             id: phoneScroll
             anchors.fill: parent
-            anchors.topMargin: 40 + shell.SafeArea.top
-            anchors.bottomMargin: 24 + shell.SafeArea.bottom
-            anchors.leftMargin: 16 + shell.SafeArea.left
-            anchors.rightMargin: 16 + shell.SafeArea.right
+            anchors.topMargin: 40 + screen.safeTop
+            anchors.bottomMargin: 24 + screen.safeBottom
+            anchors.leftMargin: 16 + screen.safeLeft
+            anchors.rightMargin: 16 + screen.safeRight
             contentWidth: width
             contentHeight: phoneColumn.height
             clip: true
