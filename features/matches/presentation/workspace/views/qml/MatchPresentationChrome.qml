@@ -248,10 +248,13 @@ Item {
     Component {
         id: identityTrailing
         Row {
+            id: identityExtras
+            // Built by the header's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property MatchPresentationChrome host: root // qmllint disable unqualified
             spacing: 2
             KitIcon {
                 objectName: "match-view-only"
-                visible: root.viewOnly // qmllint disable unqualified
+                visible: identityExtras.host.viewOnly
                 anchors.verticalCenter: parent.verticalCenter
                 width: visible ? 18 : 0
                 height: 18
@@ -261,7 +264,7 @@ Item {
             }
             AppPopupMenuButton {
                 key: visible ? "match-delete-match" : ""
-                visible: root.canDeleteMatch // qmllint disable unqualified
+                visible: identityExtras.host.canDeleteMatch
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "more-horiz"
                 rotation: 90
@@ -490,12 +493,14 @@ Item {
                 model: ["attack", "defense"]
                 delegate: Item {
                     id: pill
+                    // A delegate: the chrome comes only through this.
+                    readonly property MatchPresentationChrome host: root // qmllint disable unqualified
                     required property string modelData
-                    readonly property bool current: root.playType === modelData // qmllint disable unqualified
+                    readonly property bool current: pill.host.playType === modelData
                     objectName: "match-type-rail-" + modelData
                     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
                     width: 36
-                    height: root.railPillHeight // qmllint disable unqualified
+                    height: pill.host.railPillHeight
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData === "defense" ? Catalog.strings.tacticTypeDefense
                                                              : Catalog.strings.tacticTypeAttack
@@ -518,7 +523,7 @@ Item {
                         id: pillArea
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: root.selectPlayType(pill.modelData) // qmllint disable unqualified
+                        onClicked: pill.host.selectPlayType(pill.modelData)
                     }
                     ToolTip.visible: pillArea.containsMouse
                     ToolTip.text: Accessible.name
