@@ -230,11 +230,14 @@ Rectangle {
                 Repeater {
                     model: panel.screen.chips
                     delegate: AppFilterChip {
+                        id: coverageChip
+                        // A delegate: the panel comes only through this.
+                        readonly property FieldViewBrowsePanel host: panel // qmllint disable unqualified
                         required property string modelData
                         key: "field-views-chip-" + modelData
-                        label: panel.model.chipLabel(modelData) // qmllint disable unqualified
-                        selected: panel.browse.chip === modelData // qmllint disable unqualified
-                        onToggled: panel.model.chooseChip(modelData) // qmllint disable unqualified
+                        label: coverageChip.host.model.chipLabel(modelData)
+                        selected: coverageChip.host.browse.chip === modelData
+                        onToggled: coverageChip.host.model.chooseChip(modelData)
                     }
                 }
             }
