@@ -116,20 +116,26 @@ Item {
                 },
                 Component {
                     ToolIconButton {
+                        id: revertButton
+                        // Built by the toolbar's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                        readonly property FieldViewEditorScreen host: screen // qmllint disable unqualified
                         key: "revert-camera"
                         icon: "restart"
                         label: Catalog.strings.fieldViewsRevertAngle
-                        actionable: screen.model.changed // qmllint disable unqualified
-                        onActivated: screen.model.revert() // qmllint disable unqualified
+                        actionable: revertButton.host.model.changed
+                        onActivated: revertButton.host.model.revert()
                     }
                 },
                 Component {
                     Button {
+                        id: saveButton
+                        // Built by the toolbar's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                        readonly property FieldViewEditorScreen host: screen // qmllint disable unqualified
                         objectName: "save-camera"
-                        highlighted: screen.model.changed // qmllint disable unqualified
-                        enabled: screen.model.changed && !screen.model.saving // qmllint disable unqualified
-                        text: screen.model.changed ? Catalog.strings.commonSave : Catalog.strings.commonSaved // qmllint disable unqualified
-                        onClicked: screen.model.save() // qmllint disable unqualified
+                        highlighted: saveButton.host.model.changed
+                        enabled: saveButton.host.model.changed && !saveButton.host.model.saving
+                        text: saveButton.host.model.changed ? Catalog.strings.commonSave : Catalog.strings.commonSaved
+                        onClicked: saveButton.host.model.save()
                     }
                 }
             ]
@@ -227,8 +233,11 @@ Item {
             height: 56
             titleItem: Component {
                 CalibrationTitle {
-                    title: screen.model.title // qmllint disable unqualified
-                    draft: screen.model.draft // qmllint disable unqualified
+                    id: calibrationTitle
+                    // Built by the toolbar's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                    readonly property FieldViewEditorScreen host: screen // qmllint disable unqualified
+                    title: calibrationTitle.host.model.title
+                    draft: calibrationTitle.host.model.draft
                 }
             }
             leading: Component {
@@ -249,11 +258,14 @@ Item {
                 },
                 Component {
                     Button {
+                        id: validateButton
+                        // Built by the toolbar's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                        readonly property FieldViewEditorScreen host: screen // qmllint disable unqualified
                         objectName: "calibration-validate"
                         highlighted: true
-                        enabled: screen.model.canValidate // qmllint disable unqualified
+                        enabled: validateButton.host.model.canValidate
                         text: Catalog.strings.fieldViewsValidate
-                        onClicked: screen.model.validate() // qmllint disable unqualified
+                        onClicked: validateButton.host.model.validate()
                     }
                 }
             ]

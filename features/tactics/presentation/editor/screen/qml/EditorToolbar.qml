@@ -403,17 +403,20 @@ Item {
                         { name: "playsage", icon: "sparkles", label: "Playsage" }
                     ]
                     delegate: ChromeAction {
+                        id: modeAction
+                        // A delegate inside the Loader-built segment: the toolbar comes only through this.
+                        readonly property EditorToolbar host: toolbar // qmllint disable unqualified
                         required property var modelData
                         key: "mode-" + modelData.name
                         icon: modelData.icon
                         label: modelData.label
                         horizontal: true
-                        compact: toolbar.phone // qmllint disable unqualified
-                        showLabel: modes.labels // qmllint disable unqualified
+                        compact: modeAction.host.phone
+                        showLabel: modeAction.host.modeLabelsShown
                         filled: true
-                        selected: toolbar.bar.mode === modelData.name // qmllint disable unqualified
-                        actionable: toolbar.bar.modeOffered && (modelData.name !== "animate" || toolbar.bar.animateAllowed) // qmllint disable unqualified
-                        onActivated: toolbar.model.setMode(modelData.name) // qmllint disable unqualified
+                        selected: modeAction.host.bar.mode === modelData.name
+                        actionable: modeAction.host.bar.modeOffered && (modelData.name !== "animate" || modeAction.host.bar.animateAllowed)
+                        onActivated: modeAction.host.model.setMode(modelData.name)
                     }
                 }
             }
@@ -438,20 +441,23 @@ Item {
     Component {
         id: liveSlot
         Row {
+            id: liveRow
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property EditorToolbar host: toolbar // qmllint disable unqualified
             objectName: "editor-live-slot"
             spacing: 8
-            visible: toolbar.model.live !== null // qmllint disable unqualified
+            visible: liveRow.host.model.live !== null
             // The peers before the status pill; a phone shows at most three faces.
             LivePeerAvatars {
                 anchors.verticalCenter: parent.verticalCenter
-                peers: toolbar.model.live ? toolbar.model.live.peers : null // qmllint disable unqualified
-                compact: toolbar.phone // qmllint disable unqualified
-                maxVisible: toolbar.phone ? 3 : 4 // qmllint disable unqualified
+                peers: liveRow.host.model.live ? liveRow.host.model.live.peers : null
+                compact: liveRow.host.phone
+                maxVisible: liveRow.host.phone ? 3 : 4
             }
             LiveSessionStatus {
                 anchors.verticalCenter: parent.verticalCenter
-                session: toolbar.model.live // qmllint disable unqualified
-                compact: toolbar.phone || toolbar.barCompact // qmllint disable unqualified
+                session: liveRow.host.model.live
+                compact: liveRow.host.phone || liveRow.host.barCompact
             }
         }
     }

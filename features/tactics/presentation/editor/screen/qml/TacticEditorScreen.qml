@@ -63,9 +63,12 @@ Item {
         anchors.fill: parent
         active: screen.model.page === 2
         sourceComponent: ContentUnavailablePage {
+            id: unavailablePage
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property TacticEditorScreen host: screen // qmllint disable unqualified
             entityType: "tactic"
-            message: screen.model.unavailableMessage // qmllint disable unqualified
-            onBack: screen.model.leaveToLibrary() // qmllint disable unqualified
+            message: unavailablePage.host.model.unavailableMessage
+            onBack: unavailablePage.host.model.leaveToLibrary()
         }
     }
 
@@ -74,9 +77,12 @@ Item {
         anchors.fill: parent
         active: screen.model.page === 3
         sourceComponent: SharedSportWorkspacePage {
-            sportId: screen.model.gateSportId // qmllint disable unqualified
+            id: sportGate
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property TacticEditorScreen host: screen // qmllint disable unqualified
+            sportId: sportGate.host.model.gateSportId
             entityType: "tactic"
-            onBack: screen.model.leaveToLibrary() // qmllint disable unqualified
+            onBack: sportGate.host.model.leaveToLibrary()
         }
     }
 
@@ -92,15 +98,17 @@ Item {
         id: editorComponent
         BoardSelectionShortcuts {
             id: keys
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property TacticEditorScreen host: screen // qmllint disable unqualified
             objectName: "editor-shortcuts"
             focus: true
-            Component.onCompleted: screen.model.attachShortcuts(keys) // qmllint disable unqualified
+            Component.onCompleted: keys.host.model.attachShortcuts(keys)
             Keys.onBackPressed: (event) => { event.accepted = true; screen.model.systemBack() }
             property Component appearancePanel: null
 
             EditorStage {
                 anchors.fill: parent
-                model: screen.model // qmllint disable unqualified
+                model: keys.host.model
                 appearancePanel: keys.appearancePanel
             }
         }
