@@ -128,8 +128,10 @@ TEST(BandPainter, BandsPaintTheFrameOnePainterWould) {
 }
 
 TEST(BandPainter, BandsRunOnPoolThreadsAndFailuresReachTheCaller) {
+    // On a busy machine one pool thread may take every band: what holds is that none paints on the
+    // caller's thread.
     const Painted banded = paintedIn(4, 1.0, Target::image);
-    EXPECT_GE(banded.threads.size(), 2u);
+    EXPECT_FALSE(banded.threads.empty());
     EXPECT_FALSE(banded.threads.contains(QThread::currentThread()));
 
     QImage image(200, 400, QImage::Format_ARGB32_Premultiplied);
