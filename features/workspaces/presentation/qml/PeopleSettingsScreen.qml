@@ -14,6 +14,11 @@ import Corvane.Workspaces
 Rectangle {
     id: screen
     objectName: "people-settings-screen"
+    // What every route screen is made with; this one reads none of it.
+    property string routeName
+    property var inputs: ({})
+    property var query: ({})
+    property string location
     readonly property var model: WorkspaceScreens.people(screen)
     color: Theme.background
 

@@ -31,8 +31,7 @@ Item {
                                                                  !!(query && query.comments === "1"), screen)
     readonly property var view: model.view
 
-    // The route's inputs arrive after the screen is made, and each new id makes a new model: the
-    // board follows the model the screen shows.
+    // Each new id makes a new model: the board follows the model the screen shows.
     onModelChanged: {
         if (!canvas) return
         screen.model.setBoardSize(board.width, board.height)
