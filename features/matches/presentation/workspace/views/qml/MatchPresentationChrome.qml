@@ -141,7 +141,10 @@ Item {
 
     objectName: "match-presentation-chrome"
     opacity: shown ? 1 : 0
-    enabled: shown && !covered
+    // Still taking clicks while it fades out: a hide that comes due under a pointer resting on a
+    // button with its tooltip up would otherwise hand the click to the board, which only reveals
+    // the chrome again.
+    enabled: (shown || opacity > 0) && !covered
     Behavior on opacity {
         NumberAnimation { duration: 240; easing.type: Easing.Bezier; easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1] }
     }
