@@ -376,6 +376,14 @@ INSTANTIATE_TEST_SUITE_P(Forms, MatchRoadTest,
                              return name;
                          });
 
+/// The club and its opponent that a match of the lifetime and return roads is made between.
+std::pair<db::Team, db::Team> clubAndOpponent(AppStart& app) {
+    auto teams = app.container().read(teams::teamRepositoryProvider);
+    db::Team club = await(teams->create("club", "FC Harbour"));
+    db::Team opponent = await(teams->create("opponent", "Northside Rovers"));
+    return {std::move(club), std::move(opponent)};
+}
+
 // The workspace's model ends with its page, left by the system's back or replaced by a deep link to
 // another match, once the turn that left it has ended: no collector runs, and none of its timers
 // (the comment poll among them) goes on. Opened again, the match gets a workspace of its own.
@@ -385,9 +393,9 @@ TEST(MatchWorkspaceLifetime, SystemBackOrADeepLinkEndsTheWorkspaceAtOnce) {
     AppStart app(file.path(), {1440, 900}, onClock(timers));
     MatchRoad road(app, RoadForm{"desktop", {1440, 900}});
     ASSERT_NO_FATAL_FAILURE(road.chooseFootball());
-    auto teams = app.container().read(teams::teamRepositoryProvider);
-    const db::Team club = await(teams->create("club", "FC Harbour"));
-    const db::Team opponent = await(teams->create("opponent", "Northside Rovers"));
+    const auto sides = clubAndOpponent(app);
+    const db::Team& club = sides.first;
+    const db::Team& opponent = sides.second;
     auto matches = app.container().read(matches::matchRepositoryProvider);
     const auto newMatch = [&] {
         return await(
@@ -431,16 +439,15 @@ TEST(MatchWorkspaceLifetime, SystemBackOrADeepLinkEndsTheWorkspaceAtOnce) {
     EXPECT_TRUE(app.warnings.empty()) << app.firstWarning();
 }
 
-
 TEST(MatchesLibraryReturn, ComingBackFromAMatchFindsTheLibrarySortedAndScrolledAsItWasLeft) {
     ::corvane::testing::TempDatabase file;
     testing::ManualTimers timers;
     AppStart app(file.path(), {1440, 900}, onClock(timers));
     MatchRoad road(app, RoadForm{"desktop", {1440, 900}});
     ASSERT_NO_FATAL_FAILURE(road.chooseFootball());
-    auto teams = app.container().read(teams::teamRepositoryProvider);
-    const db::Team club = await(teams->create("club", "FC Harbour"));
-    const db::Team opponent = await(teams->create("opponent", "Northside Rovers"));
+    const auto sides = clubAndOpponent(app);
+    const db::Team& club = sides.first;
+    const db::Team& opponent = sides.second;
     auto matches = app.container().read(matches::matchRepositoryProvider);
     std::vector<std::string> ids;
     for (int day = 1; day <= 14; ++day) {
