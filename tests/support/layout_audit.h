@@ -2,7 +2,9 @@
 
 // What a coach would call a broken layout, read off the item tree of a window: texts painted over
 // one another, and controls that lie outside the window where nothing scrolls them into it.
+#include <QColor>
 #include <QQuickItem>
+#include <QMarginsF>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -119,6 +121,56 @@ inline bool clipped(const QQuickItem* text) {
     return false;
 }
 
+/// The shown items under `root` in the order they are painted: an item before its children (after
+/// those stacked below zero), the children by their stacking order (z, then their order).
+inline void paintOrder(QQuickItem* root, std::vector<QQuickItem*>& order) {
+    if (!root->isVisible() || root->opacity() <= 0.01) {
+        return;
+    }
+    QList<QQuickItem*> children = root->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    // Children stacked below zero are painted under their parent.
+    bool placed = false;
+    for (QQuickItem* child : children) {
+        if (!placed && child->z() >= 0) {
+            order.push_back(root);
+            placed = true;
+        }
+        paintOrder(child, order);
+    }
+    if (!placed) {
+        order.push_back(root);
+    }
+}
+
+/// Whether an item painted after `item` in `order` (a panel, a card) hides the middle of its box
+/// behind a fill of at least 60 % cover.
+inline bool covered(const QQuickItem* item, const std::vector<QQuickItem*>& order) {
+    const auto at = std::find(order.begin(), order.end(), item);
+    if (at == order.end()) {
+        return false;
+    }
+    const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    for (auto later = at + 1; later != order.end(); ++later) {
+        const QQuickItem* over = *later;
+        if (item->isAncestorOf(over) || !over->inherits("QQuickRectangle") ||
+            !over->mapRectToScene(QRectF(0, 0, over->width(), over->height())).contains(middle)) {
+            continue;
+        }
+        qreal cover = over->property("color").value<QColor>().alphaF();
+        for (const QQuickItem* above = over; above != nullptr; above = above->parentItem()) {
+            cover *= above->opacity();
+        }
+        if (cover >= 0.6 && painted(over) &&
+            !seenPart(over, over->mapRectToScene(QRectF(0, 0, over->width(), over->height())), QSize(1 << 16, 1 << 16))
+                 .isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 inline void collect(QQuickItem* item, std::vector<QQuickItem*>& texts, std::vector<QQuickItem*>& controls) {
     if (!item->isVisible()) {
         return;
@@ -181,6 +233,47 @@ inline std::vector<std::string> layoutFaults(QQuickItem* root, QSize window) {
         if (!detail::seenPart(control, box, window).contains(box.adjusted(1, 1, -1, -1)) && !detail::scrolls(control)) {
             faults.push_back("out of reach: " + detail::nameOf(control));
         }
+    }
+    return faults;
+}
+
+/// The texts and controls under `root` that a coach cannot see whole in a window of `window` whose
+/// edges the system covers by `insets` (a status bar, a notch, the home indicator): each text whose
+/// glyphs or control whose box shows under an inset, or lies outside the window, unless a view above
+/// it scrolls it into sight. Controls outside the window where nothing scrolls are `layoutFaults`'
+/// "out of reach" already, so here they count only under an inset.
+inline std::vector<std::string> insetFaults(QQuickItem* root, QSize window, QMarginsF insets) {
+    std::vector<QQuickItem*> texts;
+    std::vector<QQuickItem*> controls;
+    detail::collect(root, texts, controls);
+    const QRectF whole(QPointF(0, 0), QSizeF(window));
+    const QRectF safe = whole.marginsRemoved(insets).adjusted(-1, -1, 1, 1);
+    std::vector<std::string> faults;
+    const auto check = [&](QQuickItem* item, const QRectF& box, bool text) {
+        if (detail::scrolls(item)) {
+            return;
+        }
+        // What the clips above leave of it, without the window's own edge.
+        QRectF seen = box;
+        for (const QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem()) {
+            if (above->clip()) {
+                seen &= above->mapRectToScene(QRectF(0, 0, above->width(), above->height()));
+            }
+        }
+        if (seen.isEmpty()) {
+            return;
+        }
+        if (text && !whole.adjusted(-1, -1, 1, 1).contains(seen)) {
+            faults.push_back("outside the window: " + detail::nameOf(item));
+        } else if (!safe.contains(seen & whole)) {
+            faults.push_back("under an inset: " + detail::nameOf(item));
+        }
+    };
+    for (QQuickItem* text : texts) {
+        check(text, detail::glyphBox(text), true);
+    }
+    for (QQuickItem* control : controls) {
+        check(control, control->mapRectToScene(QRectF(0, 0, control->width(), control->height())), false);
     }
     return faults;
 }
