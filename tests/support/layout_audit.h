@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QMarginsF>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QSize>
 #include <QString>
 #include <algorithm>
@@ -190,8 +191,12 @@ inline void collect(QQuickItem* item, std::vector<QQuickItem*>& texts, std::vect
 
 inline std::string nameOf(const QQuickItem* item) {
     const QString text = item->property("text").toString().left(24);
-    std::string name = item->objectName().isEmpty() ? std::string(item->metaObject()->className())
-                                                    : item->objectName().toStdString();
+    // A QML type's class name carries a number that changes from run to run.
+    std::string name = item->objectName().isEmpty()
+                           ? QString::fromLatin1(item->metaObject()->className())
+                                 .remove(QRegularExpression(QStringLiteral("_QML(TYPE)?_[0-9]+$")))
+                                 .toStdString()
+                           : item->objectName().toStdString();
     // An unnamed item is told by the nearest named item above it.
     if (item->objectName().isEmpty()) {
         for (const QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem()) {
