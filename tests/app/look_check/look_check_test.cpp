@@ -133,6 +133,8 @@ public:
         if (scope == nullptr) {
             return;
         }
+        // The pointer leaves the window, so that no tooltip of the last click stays up in the shot.
+        QTest::mouseMove(&harness.window(), QPoint(-1, -1));
         harness.settleTransitions();
         std::fprintf(stderr, "look at %s (%s) after %lld ms\n", state.c_str(), suffix().c_str(),
                      static_cast<long long>(_clock.elapsed()));
