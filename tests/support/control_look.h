@@ -70,7 +70,8 @@ inline QString typeName(const QQuickItem* item) {
 inline QString keyOf(const QQuickItem* item) {
     for (const QQuickItem* at = item; at != nullptr; at = at->parentItem()) {
         if (!at->objectName().isEmpty()) {
-            return at == item ? at->objectName() : QStringLiteral("%1 in %2").arg(typeName(item), at->objectName());
+            return at == item ? at->objectName()
+                              : QStringLiteral("%1 in %2").arg(typeName(item), at->objectName());
         }
     }
     return typeName(item);
@@ -84,8 +85,8 @@ inline std::vector<QQuickItem*> iconItems(QQuickItem* item) {
     if (!item->isVisible() || item->opacity() <= 0.01) {
         return icons;
     }
-    if ((look::typeName(item) == QLatin1String("KitIcon") || item->inherits("QQuickImage")) && item->width() > 0 &&
-        item->height() > 0) {
+    if ((look::typeName(item) == QLatin1String("KitIcon") || item->inherits("QQuickImage")) &&
+        item->width() > 0 && item->height() > 0) {
         icons.push_back(item);
     }
     for (QQuickItem* child : item->childItems()) {
@@ -247,23 +248,26 @@ inline std::vector<LookFault> blankIcons(QQuickItem* root, const QImage& shot) {
         if (icon.isEmpty() || detail::covered(shown.control, order)) {
             continue;
         }
-        const QRectF box = shown.control->mapRectToScene(QRectF(0, 0, shown.control->width(), shown.control->height()));
+        const QRectF box =
+            shown.control->mapRectToScene(QRectF(0, 0, shown.control->width(), shown.control->height()));
         const QRectF seen = detail::seenPart(shown.control, box, shot.size());
         if (seen.isEmpty()) {
             continue;
         }
         const std::vector<QQuickItem*> icons = iconItems(shown.control);
-        const std::string name = look::keyOf(shown.control).toStdString() + " (icon \"" + icon.toStdString() + "\")";
+        const std::string name =
+            look::keyOf(shown.control).toStdString() + " (icon \"" + icon.toStdString() + "\")";
         if (icons.empty()) {
             faults.push_back({box, "no icon drawn: " + name});
             continue;
         }
         const bool inked = std::any_of(icons.begin(), icons.end(), [&](QQuickItem* item) {
-            const QRectF at = detail::seenPart(item, item->mapRectToScene(QRectF(0, 0, item->width(), item->height())),
-                                               shot.size());
+            const QRectF at = detail::seenPart(
+                item, item->mapRectToScene(QRectF(0, 0, item->width(), item->height())), shot.size());
             const QRect pixels = at.toAlignedRect();
             // A stroke of a 24-unit drawing covers far more than this at any size the kit draws.
-            return !at.isEmpty() && inkPixels(shot, pixels) >= std::max(4, pixels.width() * pixels.height() / 40);
+            return !at.isEmpty() &&
+                   inkPixels(shot, pixels) >= std::max(4, pixels.width() * pixels.height() / 40);
         });
         if (!inked) {
             faults.push_back({box, "icon draws no pixels apart from its ground: " + name +
@@ -309,8 +313,8 @@ inline std::vector<LookFault> hiddenLabels(QQuickItem* root) {
         });
         if (!shown) {
             faults.push_back({field->mapRectToScene(QRectF(0, 0, field->width(), field->height())),
-                              "label \"" + label.toStdString() + "\" not shown over its value: " +
-                                  look::keyOf(field).toStdString()});
+                              "label \"" + label.toStdString() +
+                                  "\" not shown over its value: " + look::keyOf(field).toStdString()});
         }
     }
     return faults;
@@ -361,8 +365,8 @@ inline LookTable readLookTable(const QString& path, std::string& error) {
     }
     for (const QJsonValue& row : document.object().value("controls").toArray()) {
         const QJsonObject entry = row.toObject();
-        ControlLook look{entry.value("key").toString(), {}, std::nullopt, entry.value("within").toString(), {},
-                         entry.value("why").toString()};
+        ControlLook look{entry.value("key").toString(),    {}, std::nullopt,
+                         entry.value("within").toString(), {}, entry.value("why").toString()};
         const QJsonValue variant = entry.value("variant");
         if (variant.isArray()) {
             for (const QJsonValue& name : variant.toArray()) {
@@ -418,8 +422,8 @@ inline std::vector<LookFault> wrongLooks(QQuickItem* root, const LookTable& tabl
             }
             const QString icon = iconOf(shown);
             if (row.icon && icon != *row.icon) {
-                faults.push_back({box, key.toStdString() + " shows icon \"" + icon.toStdString() + "\", not \"" +
-                                           row.icon->toStdString() + "\""});
+                faults.push_back({box, key.toStdString() + " shows icon \"" + icon.toStdString() +
+                                           "\", not \"" + row.icon->toStdString() + "\""});
             }
         }
     }

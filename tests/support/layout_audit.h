@@ -1,10 +1,11 @@
 #pragma once
 
 // What a coach would call a broken layout, read off the item tree of a window: texts painted over
-// one another, and controls that lie outside the window where nothing scrolls them into it.
+// one another, controls that lie outside the window or under the system's insets where nothing
+// scrolls them into sight, and texts cut short.
 #include <QColor>
-#include <QQuickItem>
 #include <QMarginsF>
+#include <QQuickItem>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QSize>

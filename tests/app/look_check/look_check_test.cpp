@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "app/corvane_app.h"
+#include "app/startup/session_bootstrap.h"
 #include "core/json/json_read.h"
 #include "core/sports/built_in_field_views.h"
 #include "features/authentication/domain/session_state.h"
@@ -32,8 +34,6 @@
 #include "features/teams/data/team_providers.h"
 #include "shared/l10n/theme_mode_controller.h"
 #include "shared/theme/ui_adapter_object.h"
-#include "app/corvane_app.h"
-#include "app/startup/session_bootstrap.h"
 #include "tests/app/coach_road/coach_road.h"
 #include "tests/app/match_road/match_road_fixture.h"
 #include "tests/app/shell_fixture.h"
@@ -69,7 +69,8 @@ const LookForm kForms[] = {
 /// test's working folder.
 QString outputFolder() {
     const QString named = qEnvironmentVariable("CORVANE_LOOK_DIR");
-    return QDir(named.isEmpty() ? QDir::current().filePath(QStringLiteral("look-shots")) : named).absolutePath();
+    return QDir(named.isEmpty() ? QDir::current().filePath(QStringLiteral("look-shots")) : named)
+        .absolutePath();
 }
 
 /// One broken rule in one state of the app.
@@ -111,7 +112,8 @@ public:
     /// The part of each edge the app must keep clear, as the layout adapter of `harness` reads the
     /// system's insets it was given.
     static UiAdapterObject* adapterOf(testing::ScreenHarness& harness) {
-        return harness.engine().singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"));
+        return harness.engine().singletonInstance<UiAdapterObject*>(
+            qmlTypeId("Corvane.Theme", 1, 0, "AppUi"));
     }
     void giveInsets(testing::ScreenHarness& harness) const {
         if (UiAdapterObject* ui = adapterOf(harness)) {
@@ -124,7 +126,8 @@ public:
     static QMarginsF safeArea(testing::ScreenHarness& harness) {
         UiAdapterObject* ui = adapterOf(harness);
         return ui == nullptr ? QMarginsF()
-                             : QMarginsF(ui->safeAreaLeft(), ui->safeAreaTop(), ui->safeAreaRight(), ui->safeAreaBottom());
+                             : QMarginsF(ui->safeAreaLeft(), ui->safeAreaTop(), ui->safeAreaRight(),
+                                         ui->safeAreaBottom());
     }
 
     /// Checks the state `state` of `harness`'s window under `scope` once it has come to rest, keeps
@@ -200,8 +203,8 @@ public:
         }
         QTextStream out(&file);
         for (const Finding& finding : _findings) {
-            out << QString::fromStdString(finding.rule) << '\t' << QString::fromStdString(finding.state) << '\t'
-                << _form.label << '\t' << (_dark ? "dark" : "light") << '\t'
+            out << QString::fromStdString(finding.rule) << '\t' << QString::fromStdString(finding.state)
+                << '\t' << _form.label << '\t' << (_dark ? "dark" : "light") << '\t'
                 << QString::fromStdString(finding.what) << '\n';
         }
     }
@@ -224,14 +227,15 @@ struct HeldPlatform {
 
 class LookRun {
 public:
-    LookRun(const LookForm& form, bool dark, LookChecker& checker) : _checker(checker), _platform(form.platform) {
-        _app = std::make_unique<AppStart>(_file.path(), form.size, std::vector<ProviderOverride>{}, AppConfig{},
-                                          [dark](ProviderContainer& container) {
-                                              if (dark) {
-                                                  container.read(sharedPreferencesProvider)
-                                                      ->setString("theme_mode", "dark");
-                                              }
-                                          });
+    LookRun(const LookForm& form, bool dark, LookChecker& checker)
+        : _checker(checker), _platform(form.platform) {
+        _app = std::make_unique<AppStart>(
+            _file.path(), form.size, std::vector<ProviderOverride>{}, AppConfig{},
+            [dark](ProviderContainer& container) {
+                if (dark) {
+                    container.read(sharedPreferencesProvider)->setString("theme_mode", "dark");
+                }
+            });
         _road = std::make_unique<CoachRoad>(*_app);
         checker.giveInsets(*_app);
     }
@@ -264,14 +268,17 @@ public:
         } else {
             _checker.unreached("first-run", "the first start showed no sport question");
         }
-        [&] { ASSERT_NO_FATAL_FAILURE(_road->chooseFootball()); }();
+        [&] {
+            ASSERT_NO_FATAL_FAILURE(_road->chooseFootball());
+        }();
         made.tacticId = testing::buildPassTactic(*_app, *_road);
         EXPECT_FALSE(made.tacticId.empty()) << "the tactic could not be made";
         ProviderContainer& c = _app->container();
         if (!made.tacticId.empty()) {
             tactics::BoardNoteStyle note;
             note.body = "Hold the line until the pass";
-            made.noteId = await(c.read(tactics::tacticRepositoryProvider)->addNote(made.tacticId, {0.7, 0.7}, note)).id;
+            made.noteId =
+                await(c.read(tactics::tacticRepositoryProvider)->addNote(made.tacticId, {0.7, 0.7}, note)).id;
         }
         auto teams = c.read(teams::teamRepositoryProvider);
         const db::Team club = await(teams->create("club", "FC Harbour Athletic"));
@@ -293,9 +300,11 @@ public:
         }
         auto matches = c.read(matches::matchRepositoryProvider);
         made.matchId =
-            await(matches->create({.homeTeamId = club.id, .awayTeamId = opponent.id, .status = "upcoming"})).id;
+            await(matches->create({.homeTeamId = club.id, .awayTeamId = opponent.id, .status = "upcoming"}))
+                .id;
         if (!made.tacticId.empty()) {
-            const db::Tactic tactic = await(c.read(tactics::tacticRepositoryProvider)->getById(made.tacticId));
+            const db::Tactic tactic =
+                await(c.read(tactics::tacticRepositoryProvider)->getById(made.tacticId));
             await(matches->addFromCatalog(made.matchId, tactic));
         }
         AppDatabase& database = *c.read(appDatabaseProvider);
@@ -312,9 +321,10 @@ public:
             .createdAt = at,
             .updatedAt = at}));
         for (int i = 0; i < 3; ++i) {
-            await(database.insertRow(db::ContentNotification{
-                "look-n" + std::to_string(i), SessionState::kLocalUserId, "comment", "tactic", made.tacticId,
-                "ana", "look-r" + std::to_string(i), at - std::chrono::minutes(i), std::nullopt, std::nullopt}));
+            await(database.insertRow(
+                db::ContentNotification{"look-n" + std::to_string(i), SessionState::kLocalUserId, "comment",
+                                        "tactic", made.tacticId, "ana", "look-r" + std::to_string(i),
+                                        at - std::chrono::minutes(i), std::nullopt, std::nullopt}));
         }
         return made;
     }
@@ -345,9 +355,11 @@ public:
         while (!open.empty()) {
             QObject* object = open.back();
             open.pop_back();
-            if (object->objectName() == name && object->inherits("QQuickPopup") && object->property("visible").toBool()) {
+            if (object->objectName() == name && object->inherits("QQuickPopup") &&
+                object->property("visible").toBool()) {
                 auto* content = object->property("contentItem").value<QQuickItem*>();
-                return content != nullptr && content->parentItem() != nullptr ? content->parentItem() : content;
+                return content != nullptr && content->parentItem() != nullptr ? content->parentItem()
+                                                                              : content;
             }
             const QObjectList children = object->children();
             open.insert(open.end(), children.begin(), children.end());
@@ -363,7 +375,8 @@ public:
     }
     /// The shown text of the window's overlay (an open menu's rows) that reads `text`.
     QQuickItem* reading(const QString& text) {
-        std::function<QQuickItem*(QQuickItem*, bool)> search = [&](QQuickItem* item, bool overlay) -> QQuickItem* {
+        std::function<QQuickItem*(QQuickItem*, bool)> search = [&](QQuickItem* item,
+                                                                   bool overlay) -> QQuickItem* {
             if (!item->isVisible()) {
                 return nullptr;
             }
@@ -393,9 +406,9 @@ public:
                      const std::vector<const char*>& opened, bool everywhere = true) {
         // The page has come to rest: a control it does not show now is not on it at this size.
         _app->settleTransitions();
-        const auto path = std::find_if(paths.begin(), paths.end(), [&](const std::vector<std::string>& steps) {
-            return stepTarget(steps.front()) != nullptr;
-        });
+        const auto path = std::find_if(
+            paths.begin(), paths.end(),
+            [&](const std::vector<std::string>& steps) { return stepTarget(steps.front()) != nullptr; });
         if (path == paths.end()) {
             if (everywhere) {
                 _checker.unreached(state, "the page shows none of the controls that open it");
@@ -405,7 +418,8 @@ public:
         for (const std::string& step : *path) {
             QQuickItem* target = nullptr;
             if (!waitUntil([&] { return (target = stepTarget(step)) != nullptr; }) ||
-                !testing::clickSettled(_app->window(), target, testing::SettledClick{std::nullopt, true, false, step.c_str()})) {
+                !testing::clickSettled(_app->window(), target,
+                                       testing::SettledClick{std::nullopt, true, false, step.c_str()})) {
                 _checker.unreached(state, "no " + step + " to click");
                 return nullptr;
             }
@@ -465,7 +479,8 @@ void lookEverywhere(LookRun& run) {
     // controls clicked in turn), checked in its layer.
     using Paths = std::vector<std::vector<std::string>>;
     const auto layer = [&](const std::string& state, const std::string& location, const char* pageShown,
-                           const Paths& paths, const std::vector<const char*>& opened, bool everywhere = true) {
+                           const Paths& paths, const std::vector<const char*>& opened,
+                           bool everywhere = true) {
         if (!run.go(location, pageShown, true)) {
             return;
         }
@@ -476,21 +491,30 @@ void lookEverywhere(LookRun& run) {
     };
 
     page("matches-library", "/matches", "matches-library-screen");
-    layer("matches-new-dialog", "/matches", "matches-library-screen", {{"matches-new"}}, {"matches-new-dialog"});
+    layer("matches-new-dialog", "/matches", "matches-library-screen", {{"matches-new"}},
+          {"matches-new-dialog"});
+    // The narrow libraries gather their filters in a sheet.
+    layer("matches-filters", "/matches", "matches-library-screen", {{"library-filters"}},
+          {"match-filters-sheet"}, false);
     page("tactics-library", "/tactics", "tactics-library-screen");
-    layer("tactic-create-dialog", "/tactics", "tactics-library-screen", {{"tactics-new"}}, {"tactic-create-dialog"});
+    layer("tactics-filters", "/tactics", "tactics-library-screen", {{"library-filters"}},
+          {"tactic-filters-sheet"}, false);
+    layer("tactic-create-dialog", "/tactics", "tactics-library-screen", {{"tactics-new"}},
+          {"tactic-create-dialog"});
 
     const std::string editor = "/tactics/" + made.tacticId;
     page("tactic-editor", editor, "editor-canvas");
     // The phone's bar gathers what the wider bars show in a menu.
     layer("editor-overflow-menu", editor, "editor-canvas", {{"editor-overflow"}}, {"menu-surface"}, false);
-    layer("editor-catalog", editor, "editor-canvas", {{"players-tool"}, {"editor-overflow", "overflow-players"}},
+    layer("editor-catalog", editor, "editor-canvas",
+          {{"players-tool"}, {"editor-overflow", "overflow-players"}},
           {"catalog-panel", "players-catalog-menu"});
     layer("editor-camera-panel", editor, "editor-canvas",
           {{"camera-view"}, {"phone-camera-menu"}, {"editor-overflow", "text:Camera"}},
           {"tactic-camera-panel", "camera-panel"});
     layer("editor-board-preferences", editor, "editor-canvas",
           {{"board-settings"}, {"editor-overflow", "text:Preferences"}}, {"board-preferences-close"});
+    layer("editor-timeline", editor, "editor-canvas", {{"timeline-tool"}}, {"timeline-bar"});
     if (run.go(editor, "editor-canvas", true)) {
         // The note panel opens on a tap on the note's card.
         std::optional<QPoint> card;
@@ -506,10 +530,15 @@ void lookEverywhere(LookRun& run) {
 
     page("teams-library", "/teams", "teams-library-screen");
     layer("teams-create", "/teams", "teams-library-screen", {{"teams-new"}}, {"teams-create-choice"});
+    layer("team-create-dialog", "/teams", "teams-library-screen", {{"teams-new", "teams-create-blank"}},
+          {"teams-create-dialog"});
+    layer("teams-filters", "/teams", "teams-library-screen", {{"library-filters"}}, {"team-filters-sheet"},
+          false);
     page("roster", "/teams/" + made.clubId, "roster-screen");
     layer("player-sheet", "/teams/" + made.clubId, "roster-screen", {{"roster-add-player"}},
           {"player-editor-sheet-host", "player-editor-route-screen"});
-    page("player-editor", "/teams/" + made.clubId + "/players/" + made.playerId, "player-editor-route-screen");
+    page("player-editor", "/teams/" + made.clubId + "/players/" + made.playerId,
+         "player-editor-route-screen");
 
     const std::string match = "/matches/" + made.matchId;
     page("match-workspace", match, "match-board-canvas");
@@ -523,9 +552,11 @@ void lookEverywhere(LookRun& run) {
     page("field-view-editor", "/field-views/" + made.fieldViewId, "field-view-editor-screen");
 
     if (page("settings", "/settings", "settings-screen")) {
-        for (const char* pane : {"language", "board", "sports", "workspace", "people", "account", "diagnostics"}) {
+        for (const char* pane :
+             {"language", "board", "sports", "workspace", "people", "account", "diagnostics"}) {
             const std::string key = std::string("settings-pane-") + pane;
-            if (run.road().find(QString::fromStdString(key)) != nullptr && run.road().clickKey(QString::fromStdString(key))) {
+            if (run.road().find(QString::fromStdString(key)) != nullptr &&
+                run.road().clickKey(QString::fromStdString(key))) {
                 run.look("settings-" + std::string(pane), app.root);
                 run.go("/settings", "settings-screen");
             }
@@ -533,6 +564,8 @@ void lookEverywhere(LookRun& run) {
     }
     page("people-settings", "/settings/people", "people-settings-screen");
     page("sync-diagnostics", "/settings/diagnostics", "sync-diagnostics-screen");
+    layer("sync-diagnostics-menu", "/settings/diagnostics", "sync-diagnostics-screen",
+          {{"sync-diagnostics-overflow"}}, {"menu-surface"});
     page("notifications", "/notifications", "notifications-screen");
 
     // The share dialog, asked for by the library's card menu.
@@ -540,7 +573,8 @@ void lookEverywhere(LookRun& run) {
         QObject* model =
             run.road().find(QStringLiteral("matches-library-screen"))->property("model").value<QObject*>();
         if (model != nullptr) {
-            QMetaObject::invokeMethod(model, "shareDialogRequested", Q_ARG(QString, QString::fromStdString(made.matchId)));
+            QMetaObject::invokeMethod(model, "shareDialogRequested",
+                                      Q_ARG(QString, QString::fromStdString(made.matchId)));
             if (run.road().waitFor(QStringLiteral("share-nickname"))) {
                 run.look("share-dialog", run.layerOf(run.road().find(QStringLiteral("share-nickname"))));
                 run.dismiss();
@@ -551,7 +585,8 @@ void lookEverywhere(LookRun& run) {
 
 /// The root view over a container of the shell's doubles, for the pages a local start never shows.
 struct ShellWindow : testing::ScreenHarness {
-    ShellWindow(testing::ShellFixture& shell, QSize size) : ScreenHarness({nullptr, size, std::nullopt}), app(*shell.container) {
+    ShellWindow(testing::ShellFixture& shell, QSize size)
+        : ScreenHarness({nullptr, size, std::nullopt}), app(*shell.container) {
         app.prepare(qml.engine());
         root = qml.load(QUrl(CorvaneApp::kRootQml));
         EXPECT_NE(root, nullptr) << qml.error();
@@ -597,8 +632,8 @@ TEST_P(LookCheck, EveryScreenFollowsTheLookRules) {
     for (const auto& [rule, count] : perRule) {
         counts += " " + rule + "=" + std::to_string(count);
     }
-    EXPECT_TRUE(checker.findings().empty()) << checker.suffix() << ":" << counts << " (screens in "
-                                        << outputFolder().toStdString() << ")";
+    EXPECT_TRUE(checker.findings().empty())
+        << checker.suffix() << ":" << counts << " (screens in " << outputFolder().toStdString() << ")";
 }
 
 std::string lookName(const ::testing::TestParamInfo<std::tuple<int, bool>>& info) {
@@ -607,7 +642,8 @@ std::string lookName(const ::testing::TestParamInfo<std::tuple<int, bool>>& info
     return name + (std::get<1>(info.param) ? "_dark" : "_light");
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, LookCheck, ::testing::Combine(::testing::Range(0, 4), ::testing::Bool()), lookName);
+INSTANTIATE_TEST_SUITE_P(Forms, LookCheck, ::testing::Combine(::testing::Range(0, 4), ::testing::Bool()),
+                         lookName);
 
 }  // namespace
 }  // namespace corvane

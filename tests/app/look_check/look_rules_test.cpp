@@ -43,13 +43,17 @@ TEST(LookRules, AnIconThatDrawsNothingOrInItsGroundsColourIsBlank) {
                   nullptr)
             << kit.error;
         kit.settleTransitions();
-        const std::vector<std::string> faults = whatOf(testing::blankIcons(kit.root, kit.window().grabWindow()));
+        const std::vector<std::string> faults =
+            whatOf(testing::blankIcons(kit.root, kit.window().grabWindow()));
         const auto has = [&](const std::string& start) {
-            return std::any_of(faults.begin(), faults.end(),
-                               [&](const std::string& fault) { return fault.find(start) != std::string::npos; });
+            return std::any_of(faults.begin(), faults.end(), [&](const std::string& fault) {
+                return fault.find(start) != std::string::npos;
+            });
         };
-        EXPECT_TRUE(has("icon draws no pixels apart from its ground: unknown")) << ::testing::PrintToString(faults);
-        EXPECT_TRUE(has("icon draws no pixels apart from its ground: same-ink")) << ::testing::PrintToString(faults);
+        EXPECT_TRUE(has("icon draws no pixels apart from its ground: unknown"))
+            << ::testing::PrintToString(faults);
+        EXPECT_TRUE(has("icon draws no pixels apart from its ground: same-ink"))
+            << ::testing::PrintToString(faults);
         EXPECT_TRUE(has("no icon drawn: named (icon \"add\")")) << ::testing::PrintToString(faults);
         EXPECT_FALSE(has(": drawn ")) << ::testing::PrintToString(faults);
         EXPECT_FALSE(has("labelled")) << ::testing::PrintToString(faults);
@@ -92,22 +96,29 @@ TEST(LookRules, AControlsLookAndIconAreReadFromItsTypeWhenItHasNoVariant) {
     std::map<std::string, std::pair<std::string, std::string>> seen;
     for (const testing::ShownControl& shown : testing::shownControls(kit.root)) {
         seen[shown.control->objectName().toStdString()] = {testing::variantOf(shown).toStdString(),
-                                                          testing::iconOf(shown).toStdString()};
+                                                           testing::iconOf(shown).toStdString()};
     }
     const std::map<std::string, std::pair<std::string, std::string>> expected{
-        {"filled", {"filled", "save"}},   {"outlined", {"outlined", ""}}, {"outlined-icon", {"outlinedIcon", "checklist"}},
-        {"round", {"icon", "close"}},     {"glass", {"glass", "arrow-back"}}, {"text", {"text", ""}},
+        {"filled", {"filled", "save"}},
+        {"outlined", {"outlined", ""}},
+        {"outlined-icon", {"outlinedIcon", "checklist"}},
+        {"round", {"icon", "close"}},
+        {"glass", {"glass", "arrow-back"}},
+        {"text", {"text", ""}},
         {"plain", {"filled", ""}}};
     EXPECT_EQ(seen, expected);
 
     testing::LookTable table;
     table.controls.push_back({"round", {"outlinedIcon"}, QStringLiteral("close"), {}, {}, {}});
-    table.controls.push_back({"filled", {"filled"}, QStringLiteral("add"), {}, {QStringLiteral("phone")}, {}});
-    table.controls.push_back({"plain", {"filled", "tonal"}, std::nullopt, QStringLiteral("elsewhere"), {}, {}});
+    table.controls.push_back(
+        {"filled", {"filled"}, QStringLiteral("add"), {}, {QStringLiteral("phone")}, {}});
+    table.controls.push_back(
+        {"plain", {"filled", "tonal"}, std::nullopt, QStringLiteral("elsewhere"), {}, {}});
     EXPECT_EQ(whatOf(testing::wrongLooks(kit.root, table, QStringLiteral("desktop"))),
               std::vector<std::string>{"round is \"icon\", not \"outlinedIcon\""});
     EXPECT_EQ(whatOf(testing::wrongLooks(kit.root, table, QStringLiteral("phone"))),
-              (std::vector<std::string>{"filled shows icon \"save\", not \"add\"", "round is \"icon\", not \"outlinedIcon\""}));
+              (std::vector<std::string>{"filled shows icon \"save\", not \"add\"",
+                                        "round is \"icon\", not \"outlinedIcon\""}));
 }
 
 TEST(LookRules, NothingStandsUnderAnInsetUnlessItsViewScrollsItOut) {
