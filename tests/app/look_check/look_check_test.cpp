@@ -293,9 +293,9 @@ public:
             player.displayName = names[i];
             player.primaryPositionCode = positions[i];
             player.shirtNumber = std::int64_t{i + 1};
-            const db::Player made_ = await(players->create(player));
+            const db::Player created = await(players->create(player));
             if (i == 0) {
-                made.playerId = made_.id;
+                made.playerId = created.id;
             }
         }
         auto matches = c.read(matches::matchRepositoryProvider);
