@@ -5,15 +5,16 @@
 set(CORVANE_QML_OUTPUT "${CMAKE_BINARY_DIR}/qml" CACHE INTERNAL "Where the QML modules' qmldir and qmltypes files go")
 
 # corvane_add_qml_module(<target> URI <uri> [VERSION <v>] [BASE <dir>] [QML_FILES ...] [SINGLETONS ...]
-#                        [QML_DEPENDS ...])
+#                        [QML_DEPENDS ...] [IMPORTS ...])
 # The target is a module made by corvane_add_module. It has no plugin: whoever loads the module
 # calls `qml_register_types_<URI with underscores>()` first (the module's register function does).
 # SINGLETONS are QML files among QML_FILES that are singletons. BASE is the folder (relative to the
 # current source folder) that the files' resource paths start from, so that `qml/shell/X.qml` with
 # BASE qml is qrc:/corvane/qml/<URI as a path>/shell/X.qml. QML_DEPENDS names the modules whose C++
-# types the module's own types use (a property of a value type of another module).
+# types the module's own types use (a property of a value type of another module). IMPORTS names the
+# modules that a document importing this one imports with it.
 function(corvane_add_qml_module target)
-  cmake_parse_arguments(Q "" "URI;VERSION;BASE" "QML_FILES;SINGLETONS;QML_DEPENDS" ${ARGN})
+  cmake_parse_arguments(Q "" "URI;VERSION;BASE" "QML_FILES;SINGLETONS;QML_DEPENDS;IMPORTS" ${ARGN})
   if(NOT Q_VERSION)
     set(Q_VERSION 1.0)
   endif()
@@ -36,6 +37,7 @@ function(corvane_add_qml_module target)
     NO_PLUGIN
     NO_LINT
     DEPENDENCIES QtQuick ${Q_QML_DEPENDS}
+    IMPORTS ${Q_IMPORTS}
     QML_FILES ${Q_QML_FILES})
   # qmlcachegen's C++ is generated code, compiled without the project's warnings in a library of its
   # own, in unity batches: each file alone would parse the QML engine's headers again.

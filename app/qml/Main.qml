@@ -66,19 +66,32 @@ Rectangle {
 
             Component {
                 id: screen
+                // The screen is made with its route's inputs bound from the start, so a screen that
+                // builds its model from an id builds it once, for the real id.
                 Loader {
+                    id: screenLoader
                     anchors.fill: parent
-                    source: page.kind === "shell" ? "shell/AppShell.qml" // qmllint disable unqualified
-                            : page.kind !== "route" ? "screens/NotFoundPage.qml"
-                            : page.routeName === "launch" ? "screens/LaunchScreen.qml"
-                            : Router.screenUrl(page.routeName)
-                    onLoaded: {
-                        if (item.hasOwnProperty("routeName")) item.routeName = Qt.binding(() => page.routeName)
-                        if (item.hasOwnProperty("inputs")) item.inputs = Qt.binding(() => page.inputs)
-                        if (item.hasOwnProperty("query")) item.query = Qt.binding(() => page.query)
-                        if (item.hasOwnProperty("location")) item.location = Qt.binding(() => page.location)
-                        if (item.hasOwnProperty("message")) item.message = Qt.binding(() => page.message)
+                    readonly property var route: page // qmllint disable unqualified
+                    readonly property url screenUrl: route.kind === "shell" ? "shell/AppShell.qml"
+                            : route.kind !== "route" ? "screens/NotFoundPage.qml"
+                            : route.routeName === "launch" ? "screens/LaunchScreen.qml"
+                            : Router.screenUrl(route.routeName)
+                    function load() {
+                        const p = screenLoader.route
+                        // Asked at completion and on a change of the url: one screen per url.
+                        if (!p || String(source) === String(screenUrl)) return
+                        // Every route screen declares these four; the not-found page its location and
+                        // message.
+                        const props = p.kind === "route" && p.routeName !== "launch"
+                                ? { routeName: Qt.binding(() => p.routeName), inputs: Qt.binding(() => p.inputs),
+                                    query: Qt.binding(() => p.query), location: Qt.binding(() => p.location) }
+                                : p.kind !== "route" && p.kind !== "shell"
+                                  ? { location: Qt.binding(() => p.location), message: Qt.binding(() => p.message) }
+                                  : {}
+                        setSource(screenUrl, props)
                     }
+                    onScreenUrlChanged: load()
+                    Component.onCompleted: load()
                 }
             }
         }

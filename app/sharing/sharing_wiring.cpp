@@ -52,7 +52,7 @@ public:
 
     sharing::ContentAccess accessFor(const ContentKey& key, const std::optional<std::string>& workspaceId,
                                      const WorkspaceAccess& workspace, bool signedIn) {
-        if (!signedIn) {
+        if (!signedIn || key.id.empty()) {
             return sharing::ContentAccess::none();
         }
         const std::optional<std::string> userId = _container.read(sessionProvider)->state().userId();
@@ -65,6 +65,9 @@ public:
     Observable<std::int64_t>& unreadCount(const ContentKey& key) { return itemOf(key).unread; }
 
     QFuture<void> pullThread(const ContentKey& key) {
+        if (key.id.empty()) {
+            return QtFuture::makeReadyFuture();
+        }
         return pullThreadQuietly(_container.read(sharing::commentRepositoryProvider), key.id, key.type);
     }
 
@@ -73,6 +76,9 @@ public:
         if (!item.availability) {
             item.availability = std::make_shared<Observable<tactics::EditorContentAvailability>>(
                 tactics::EditorContentAvailability::pending);
+            if (key.id.empty()) {
+                return item.availability;
+            }
             item.availabilitySource.follow(_container, sharing::contentAvailabilityProvider(key),
                                            [&item] { item.updateAvailability(); });
             item.updateAvailability();
@@ -104,6 +110,10 @@ private:
         }
         auto item = std::make_unique<Item>();
         Item& made = *item;
+        // A screen's first build may come before its item's id: nothing is asked about no item.
+        if (key.id.empty()) {
+            return *_items.emplace(name, std::move(item)).first->second;
+        }
         made.shares.follow(_container, sharing::itemSharesProvider(key), [] {});
         made.unreadSource.follow(_container, sharing::contentUnreadCommentCountProvider(key),
                                  [&made] { made.updateUnread(); });

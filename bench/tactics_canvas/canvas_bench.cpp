@@ -1,10 +1,15 @@
-// CPU time of the board canvas (there is no GPU here). Renders go into a 1920 × 1080 antialiased
-// image; each full-board figure is timed beside the bare pitch painted under the same camera in the
-// same iteration, and the median of the per-pair ratios is the counter `x_bare_median`. Targets:
-// turning camera under 4× the bare pitch and 30 ms; one player moved with the camera still under 2×;
-// the hit tests of one pointer move over 200 items under 1 ms, against a scan of 200 prepared boxes;
-// a ball action drawn on the full basketball board under 1.5× one player moved on the football
-// board, interleaved in one loop.
+// Time of the board canvas on the CPU (there is no GPU here). Renders go into antialiased images of
+// 1920 × 1080 and 3840 × 2160; each full-board figure is timed beside a baseline painted in the same
+// iteration, and the median of the per-pair ratios is the counter `x_<baseline>_median`. A paint's
+// `_ms` counters are wall time from its start to its image being ready (the bands run on several
+// threads at once), `_cpu_ms` the process's CPU time over the same span. Targets, on a machine with
+// at least 4 free cores: the full board turning within 16.7 ms at 3840 × 2160 and 8 ms at
+// 1920 × 1080, the bare pitch turning within 8 ms at 3840 × 2160, the board's paint at most 0.35×
+// the reference paint (one thread, every marker painted afresh) at 3840 × 2160, and a playback frame
+// of 60 players and 80 arrows within 16.7 ms at 1920 × 1080. One player moved with the camera still
+// under 2× the bare pitch; the hit tests of one pointer move over 200 items under 1 ms, against a
+// scan of 200 prepared boxes; a ball action drawn on the full basketball board under 1.5× one player
+// moved on the football board, interleaved in one loop.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -23,6 +28,7 @@
 #include "features/tactics/domain/canvas/board_hit_tests.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "features/tactics/presentation/painting/pool_thread_paint.h"
+#include "shared/widgets/board/painting/band_painter.h"
 #include "shared/widgets/board/pitch_painter.h"
 #include "shared/widgets/board/plan/letterboxed_pitch.h"
 #include "tests/features/tactics/presentation/canvas/board_scenarios.h"
@@ -36,79 +42,201 @@ using geometry::Point2;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-QImage& target() {
-    static QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+const QSize kHd(1920, 1080);
+const QSize kUhd(3840, 2160);
+
+QImage& target(QSize size = kHd) {
+    static QImage image;
+    if (image.size() != size) {
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    }
     return image;
 }
 
+// A paint's wall and CPU time, in milliseconds.
+struct Timed {
+    double wallMs = 0.0;
+    double cpuMs = 0.0;
+};
+
+template <typename Work>
+Timed timed(Work&& work) {
+    const double cpu = bench::processCpuMs();
+    const double wall = bench::timedMs(work);
+    return {wall, bench::processCpuMs() - cpu};
+}
+
 // The pitch alone under the camera, painted afresh: what every turn of the camera costs at least.
-// It is painted on a pool thread as the board is, so the ratio compares the work drawn.
-void paintBarePitch(const geometry::OrbitCameraState& camera) {
-    QImage& image = target();
+// It is painted in bands as the board is, or, for the reference, on one pool thread as the board
+// once was.
+void paintBarePitch(const geometry::OrbitCameraState& camera, QSize size, bool reference = false) {
+    QImage& image = target(size);
     image.fill(Qt::transparent);
     QPainter canvas(&image);
     canvas.setRenderHint(QPainter::Antialiasing, true);
-    const mapping::ViewRect rect{0, 0, kWidth, kHeight};
-    paintOnPoolThread([&] {
-        board::PitchPainter(board::letterboxedPitchCamera(camera, rect, "football"), "football",
-                            {.paintEquipment = true})
-            .paint(canvas, QSizeF(kWidth, kHeight));
-    });
+    const mapping::ViewRect rect{0, 0, static_cast<double>(size.width()), static_cast<double>(size.height())};
+    const board::PitchPainter painter(board::letterboxedPitchCamera(camera, rect, "football"), "football",
+                                      {.paintEquipment = true});
+    const auto paint = [&](QPainter& on, const QRectF&) { board::PitchPainter(painter).paint(on, QSizeF(size)); };
+    if (reference) {
+        paintOnPoolThread([&] { paint(canvas, {}); });
+        return;
+    }
+    board::paintInBands(canvas, paint, board::bandCountFor(size.height()));
 }
 
-void paintCanvas(FieldCanvas& canvas) {
-    QImage& image = target();
+void paintCanvas(FieldCanvas& canvas, QSize size = kHd) {
+    QImage& image = target(size);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     canvas.paintBoard(painter);
 }
 
-void BM_BarePitchTurning(benchmark::State& state) {
+void BM_BarePitchTurning(benchmark::State& state, QSize size) {
     geometry::OrbitCameraState camera = sports::thumbnailCameraFor("football");
+    std::vector<double> wall;
     for (auto _ : state) {
         camera.azimuthDeg += 0.5;
-        paintBarePitch(camera);
-        benchmark::DoNotOptimize(target().constBits());
+        wall.push_back(bench::timedMs([&] { paintBarePitch(camera, size); }));
+        benchmark::DoNotOptimize(target(size).constBits());
     }
+    state.counters["bare_ms"] = bench::PairedRatios::median(wall);
 }
-BENCHMARK(BM_BarePitchTurning)->Unit(benchmark::kMillisecond);
 
 // The full board rendered after `change` edits it, beside the bare pitch under the same camera in
-// the same iteration: `board_ms` and `bare_ms` are the process CPU time of each (the painter's
-// helper threads included), `x_bare_*` the median and range of the per-pair ratios.
+// the same iteration: `board_ms` and `bare_ms` are the wall time of each, `x_bare_*` the median and
+// range of the per-pair ratios.
 template <typename Change>
-void renderFullBoard(benchmark::State& state, const Change& change) {
+void renderFullBoard(benchmark::State& state, QSize size, const Change& change) {
     FieldCanvas canvas;
-    canvas.setSize(QSizeF(kWidth, kHeight));
+    canvas.setSize(QSizeF(size));
     FieldCanvasInputs board = testing::fullFootballBoard();
     bench::PairedRatios pairs;
+    std::vector<double> cpu;
     int step = 0;
     for (auto _ : state) {
         change(board, step++);
-        double start = bench::processCpuMs();
-        paintBarePitch(*board.orbitCamera);
-        const double bare = bench::processCpuMs() - start;
-        start = bench::processCpuMs();
-        canvas.setInputs(board);
-        paintCanvas(canvas);
-        benchmark::DoNotOptimize(target().constBits());
-        pairs.add(bench::processCpuMs() - start, bare);
+        const Timed bare = timed([&] { paintBarePitch(*board.orbitCamera, size); });
+        const Timed full = timed([&] {
+            canvas.setInputs(board);
+            paintCanvas(canvas, size);
+        });
+        benchmark::DoNotOptimize(target(size).constBits());
+        pairs.add(full.wallMs, bare.wallMs);
+        cpu.push_back(full.cpuMs);
     }
     pairs.report(state, "board", "bare");
+    state.counters["board_cpu_ms"] = bench::PairedRatios::median(cpu);
 }
 
-void BM_FullBoardTurning(benchmark::State& state) {
-    renderFullBoard(state, [](FieldCanvasInputs& board, int) { board.orbitCamera->azimuthDeg += 0.5; });
-}
-BENCHMARK(BM_FullBoardTurning)->Unit(benchmark::kMillisecond);
+void turn(FieldCanvasInputs& board, int) { board.orbitCamera->azimuthDeg += 0.5; }
 
-void BM_FullBoardOnePlayerMoved(benchmark::State& state) {
-    renderFullBoard(state, [](FieldCanvasInputs& board, int step) {
+void BM_FullBoardTurning(benchmark::State& state, QSize size) { renderFullBoard(state, size, turn); }
+
+void BM_FullBoardOnePlayerMoved(benchmark::State& state, QSize size) {
+    renderFullBoard(state, size, [](FieldCanvasInputs& board, int step) {
         db::TacticPlacement& moved = board.placements[static_cast<std::size_t>(step % 22)];
         moved.canonicalX += (step % 2 == 0 ? 0.01 : -0.01);
     });
 }
-BENCHMARK(BM_FullBoardOnePlayerMoved)->Unit(benchmark::kMillisecond);
+
+// The board's paint beside the reference paint of the same board (one thread, every marker painted
+// afresh, as the board was painted before), each on a canvas of its own, interleaved: `board_ms`
+// and `reference_ms`, and `x_reference_*` of the per-pair ratios. Target at 3840 × 2160: at most
+// 0.35.
+void BM_FullBoardTurningAgainstReference(benchmark::State& state, QSize size) {
+    FieldCanvas canvas;
+    FieldCanvas reference;
+    reference.setReferencePaint(true);
+    for (FieldCanvas* each : {&canvas, &reference}) {
+        each->setSize(QSizeF(size));
+    }
+    FieldCanvasInputs board = testing::fullFootballBoard();
+    bench::PairedRatios pairs;
+    int step = 0;
+    for (auto _ : state) {
+        turn(board, step++);
+        const Timed slow = timed([&] {
+            reference.setInputs(board);
+            paintCanvas(reference, size);
+        });
+        const Timed fast = timed([&] {
+            canvas.setInputs(board);
+            paintCanvas(canvas, size);
+        });
+        benchmark::DoNotOptimize(target(size).constBits());
+        pairs.add(fast.wallMs, slow.wallMs);
+    }
+    pairs.report(state, "board", "reference");
+}
+
+// Baked playback as the stage draws it: 60 players and 80 arrows, every player a step further on
+// each frame, the camera still. `frame_ms` against the reference paint of the same frames
+// (`x_reference_*`); target: within 16.7 ms.
+FieldCanvasInputs playbackBoard() {
+    FieldCanvasInputs board = testing::fullFootballBoard();
+    const std::vector<db::TacticAction> arrows = board.arrows;
+    board.placements.resize(22);
+    std::vector<db::TacticPlacement> more;
+    for (int i = 0; i < 38; ++i) {
+        db::TacticPlacement copy = board.placements[static_cast<std::size_t>(i % 22)];
+        copy.id += "-" + std::to_string(i);
+        copy.canonicalX = 0.05 + (i % 10) * 0.1;
+        copy.canonicalY = 0.1 + (i / 10) * 0.22 + (i % 2) * 0.05;
+        more.push_back(copy);
+    }
+    board.placements.insert(board.placements.end(), more.begin(), more.end());
+    board.placements.push_back(testing::placementRow("ball", 0.5, 0.46, "own", "object:ball"));
+    for (int i = 0; i < 40; ++i) {
+        db::TacticAction copy = arrows[static_cast<std::size_t>(i)];
+        copy.id += "-again";
+        copy.startX = std::min(copy.startX + 0.08, 0.95);
+        copy.endX = std::min(copy.endX + 0.08, 0.95);
+        board.arrows.push_back(copy);
+    }
+    board.playing = true;
+    board.posed = true;
+    return board;
+}
+
+void BM_PlaybackOf60PlayersAnd80Arrows(benchmark::State& state) {
+    FieldCanvas canvas;
+    FieldCanvas reference;
+    reference.setReferencePaint(true);
+    for (FieldCanvas* each : {&canvas, &reference}) {
+        each->setSize(QSizeF(kHd));
+    }
+    FieldCanvasInputs board = playbackBoard();
+    bench::PairedRatios pairs;
+    int step = 0;
+    for (auto _ : state) {
+        for (db::TacticPlacement& placement : board.placements) {
+            placement.canonicalY += step % 20 < 10 ? 0.002 : -0.002;
+        }
+        ++step;
+        const Timed slow = timed([&] {
+            reference.setInputs(board);
+            paintCanvas(reference);
+        });
+        const Timed frame = timed([&] {
+            canvas.setInputs(board);
+            paintCanvas(canvas);
+        });
+        benchmark::DoNotOptimize(target().constBits());
+        pairs.add(frame.wallMs, slow.wallMs);
+    }
+    pairs.report(state, "frame", "reference");
+}
+
+BENCHMARK_CAPTURE(BM_BarePitchTurning, 1920x1080, kHd)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BarePitchTurning, 3840x2160, kUhd)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullBoardTurning, 1920x1080, kHd)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullBoardTurning, 3840x2160, kUhd)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullBoardOnePlayerMoved, 1920x1080, kHd)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullBoardOnePlayerMoved, 3840x2160, kUhd)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullBoardTurningAgainstReference, 1920x1080, kHd)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullBoardTurningAgainstReference, 3840x2160, kUhd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaybackOf60PlayersAnd80Arrows)->Unit(benchmark::kMillisecond);
 
 // The pointer as the window system hands it over.
 void sendMouse(QQuickWindow& window, QEvent::Type type, QPointF at) {

@@ -1,6 +1,8 @@
 // One frame of a 1920 x 1080 window with 8 glass panels over animated content: synchronising,
-// rendering and swapping, timed from the start of the frame to its swap. The blur needs shader
-// effects (OpenGL under Xvfb); the fallback draws the tint alone.
+// rendering and swapping, timed from the start of the frame to its swap; and the tactic editor's
+// chrome at 1440 x 900 (the top bar's panels and round buttons, the rail, the timeline, the camera
+// panel and the pitch view cluster) over a moving pitch, all frosting one backdrop. The blur needs
+// shader effects (OpenGL under Xvfb); the fallback draws the tint alone.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -95,16 +97,79 @@ Item {
 }
 )";
 
+// The editor's glass over its board: what the stage shows in animate mode with the camera panel
+// open, at the desktop's sizes. "shared" frosts the one backdrop, "tint" draws the tint alone.
+constexpr const char* kEditorScene = R"(
+import QtQuick
+import Corvane.Theme
+import Corvane.UiKit
+
+Item {
+    id: scene
+    width: 1440
+    height: 900
+    property string mode: "shared"
+    readonly property Item glass: mode === "shared" ? frosted : null
+
+    Rectangle {
+        id: pitch
+        anchors.fill: parent
+        color: "#1F6B3A"
+        Repeater {
+            model: 9
+            Rectangle { required property int index; x: index * 160; width: 80; height: 900; color: "#237A42" }
+        }
+        Rectangle { x: 718; width: 4; height: 900; color: "#E8F5E9" }
+        Rectangle { x: 620; y: 350; width: 200; height: 200; radius: 100; color: "transparent"; border.width: 4; border.color: "#E8F5E9" }
+        Repeater {
+            model: 22
+            Rectangle {
+                id: runner
+                required property int index
+                property real phase: 0
+                width: 30; height: 30; radius: 15
+                color: index % 2 ? "#E53935" : "#1E88E5"
+                border.width: 3; border.color: "white"
+                y: 60 + (index + 0.5) * 780 / 22 - 15
+                x: 100 + phase * 1200
+                SequentialAnimation on phase {
+                    loops: Animation.Infinite
+                    NumberAnimation { from: 0; to: 1; duration: 1800 + runner.index * 41 }
+                    NumberAnimation { from: 1; to: 0; duration: 1800 + runner.index * 41 }
+                }
+            }
+        }
+    }
+
+    GlassBackdrop { id: frosted; source: pitch }
+
+    // The top bar.
+    GlassPanel { x: 12; y: 16; width: 44; height: 44; radius: 999; backdrop: scene.glass }
+    GlassPanel { x: 72; y: 12; width: 400; height: 52; radius: 20; tint: Theme.chromeBackground; backdrop: scene.glass }
+    GlassPanel { x: 484; y: 18; width: 360; height: 40; radius: 16; backdrop: scene.glass }
+    GlassPanel { x: 852; y: 18; width: 96; height: 40; radius: 16; backdrop: scene.glass }
+    GlassPanel { x: 956; y: 18; width: 150; height: 40; radius: 16; backdrop: scene.glass }
+    GlassPanel { x: 1220; y: 16; width: 44; height: 44; radius: 999; backdrop: scene.glass }
+    GlassPanel { x: 1272; y: 16; width: 44; height: 44; radius: 999; backdrop: scene.glass }
+    // The rail, the timeline, the camera panel and the pitch view cluster.
+    GlassPanel { x: 12; y: 100; width: 56; height: 400; radius: 20; backdrop: scene.glass }
+    GlassPanel { x: 12; y: 796; width: 1416; height: 92; radius: 20; backdrop: scene.glass }
+    GlassPanel { x: 1068; y: 88; width: 360; height: 696; radius: 20; backdrop: scene.glass }
+    GlassPanel { x: 800; y: 736; width: 250; height: 48; radius: 16; backdrop: scene.glass }
+
+}
+)";
+
 class GlassScene {
 public:
-    explicit GlassScene(const char* mode) {
+    explicit GlassScene(const char* mode, const char* source = kScene, QSize size = {1920, 1080}) {
         corvane::widgets::registerUiKitQmlTypes();
         _window = std::make_unique<QQuickWindow>();
-        _window->resize(1920, 1080);
+        _window->resize(size);
         _engine = std::make_unique<QQmlEngine>();
         corvane::installAppStyle(*_engine);
         QQmlComponent component(_engine.get());
-        component.setData(kScene, QUrl("qrc:/bench/GlassScene.qml"));
+        component.setData(source, QUrl("qrc:/bench/GlassScene.qml"));
         _root.reset(qobject_cast<QQuickItem*>(component.create()));
         if (!_root) {
             error = component.errorString().toStdString();
@@ -223,13 +288,13 @@ void BM_ContentOnly(benchmark::State& state) {
 // in alternating order: after each switch a few frames settle the panels' textures untimed, then
 // each side's time is the median of a short run of frames. (Two windows side by side would wait on
 // each other's swaps.) The figure is the median of the per-pair ratios A / B.
-void BM_GlassPanels_SharedBlurAgainstTintFallback(benchmark::State& state) {
+void sharedAgainstTint(benchmark::State& state, const char* source, QSize size) {
     if (!displayAvailable()) {
         state.SkipWithError("No display: run the benchmark under xvfb-run (it needs a real window)");
         return;
     }
     application();
-    GlassScene scene("shared");
+    GlassScene scene("shared", source, size);
     if (!scene.error.empty()) {
         state.SkipWithError(scene.error.c_str());
         return;
@@ -279,10 +344,19 @@ void BM_GlassPanels_SharedBlurAgainstTintFallback(benchmark::State& state) {
     state.SetLabel(scene.graphicsApi().toStdString());
 }
 
+void BM_GlassPanels_SharedBlurAgainstTintFallback(benchmark::State& state) {
+    sharedAgainstTint(state, kScene, {1920, 1080});
+}
+// The editor's chrome over its board, frosting the stage's one backdrop, against the tint alone.
+void BM_EditorChrome_SharedBlurAgainstTintFallback(benchmark::State& state) {
+    sharedAgainstTint(state, kEditorScene, {1440, 900});
+}
+
 BENCHMARK(BM_GlassPanels_SharedBlur)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_GlassPanels_OwnBlur)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_GlassPanels_TintFallback)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_ContentOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_GlassPanels_SharedBlurAgainstTintFallback)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_EditorChrome_SharedBlurAgainstTintFallback)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "core/backend/backend_client.h"
+#include "core/backend/backend_errors.h"
 #include "core/coroutines/future_task.h"
+#include "core/json/json.h"
 #include "core/text/utf16.h"
 
 namespace corvane {
@@ -16,6 +19,31 @@ QFuture<void> unregisterAt(std::shared_ptr<PushBackend> backend, std::string tok
         // The backend refused; the token is gone from this device either way.
     }
 }
+
+QFuture<void> unregisterThrough(std::shared_ptr<BackendClient> clientParameter, std::string tokenParameter) {
+    const std::shared_ptr<BackendClient> client = clientParameter;
+    OrderedJson parameters = OrderedJson::object();
+    parameters["p_token"] = tokenParameter;
+    QFuture<OrderedJson> called = client->rpc("unregister_device_token", std::move(parameters));
+    try {
+        co_await awaitFuture(std::move(called));
+    } catch (const PostgrestError& refused) {
+        throw BackendDatabaseError(refused.what());
+    }
+}
+
+/// The device-token procedures of the backend client.
+class ClientPushBackend : public PushBackend {
+public:
+    explicit ClientPushBackend(std::shared_ptr<BackendClient> client) : _client(std::move(client)) {}
+
+    QFuture<void> unregisterDeviceToken(const std::string& token) override {
+        return unregisterThrough(_client, token);
+    }
+
+private:
+    std::shared_ptr<BackendClient> _client;
+};
 
 }  // namespace
 
@@ -56,7 +84,13 @@ void firebaseMessagingBackgroundHandler(const PushPayload& message) {
 }
 
 const Provider<std::shared_ptr<PushBackend>> pushBackendProvider(
-    "pushBackendProvider", [](ProviderRef&) { return std::shared_ptr<PushBackend>(); });
+    "pushBackendProvider", [](ProviderRef& ref) -> std::shared_ptr<PushBackend> {
+        std::shared_ptr<BackendClient> client = *ref.watch(supabaseClientProvider);
+        if (!client) {
+            return nullptr;
+        }
+        return std::make_shared<ClientPushBackend>(std::move(client));
+    });
 
 const Provider<DeviceTokenRepository> deviceTokenRepositoryProvider(
     "deviceTokenRepositoryProvider",

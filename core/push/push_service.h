@@ -71,7 +71,7 @@ private:
     bool _started = false;
 };
 
-/// The backend's push procedures; absent (null) in local mode and until a backend client exists.
+/// The backend's push procedures over `supabaseClientProvider`; absent (null) in local mode.
 extern const Provider<std::shared_ptr<PushBackend>> pushBackendProvider;
 extern const Provider<DeviceTokenRepository> deviceTokenRepositoryProvider;
 extern const Provider<PushService> pushServiceProvider;

@@ -150,21 +150,24 @@ bool SharedPreferences::setStringList(const std::string& key, std::vector<std::s
 }
 
 bool SharedPreferences::remove(const std::string& key) {
+    std::map<std::string, Value> before = _values;
     _values.erase(key);
-    return save();
+    return save(std::move(before));
 }
 
 bool SharedPreferences::clear() {
+    std::map<std::string, Value> before = std::move(_values);
     _values.clear();
-    return save();
+    return save(std::move(before));
 }
 
 bool SharedPreferences::set(const std::string& key, Value value) {
+    std::map<std::string, Value> before = _values;
     _values[key] = std::move(value);
-    return save();
+    return save(std::move(before));
 }
 
-bool SharedPreferences::save() const {
+bool SharedPreferences::save(std::map<std::string, Value> before) {
     if (_filePath.empty()) {
         return true;
     }
@@ -173,12 +176,26 @@ bool SharedPreferences::save() const {
         std::visit([&, &key = key](const auto& v) { document[key] = v; }, value);
     }
     const std::string text = document.dump(2, ' ', false, nlohmann::detail::error_handler_t::replace);
+    // Unbuffered, so that a failing write is seen here and not lost in a flush the commit ignores.
     QSaveFile file(QString::fromStdString(_filePath));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
+    const bool written =
+        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+        file.flush();
+    _lastWriteFoundDiskFull = file.error() == QFileDevice::ResourceError;
+    if (written && file.commit()) {
+        return true;
     }
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    return file.commit();
+    _lastWriteFoundDiskFull = _lastWriteFoundDiskFull || file.error() == QFileDevice::ResourceError;
+    file.cancelWriting();
+    _values = std::move(before);
+    return false;
+}
+
+AppException SharedPreferences::lastWriteFailure() const {
+    return _lastWriteFoundDiskFull
+               ? AppException("Not saved: the device's storage is full.", "preferences.storage_full")
+               : AppException("The setting could not be saved.", "preferences.not_saved");
 }
 
 const Provider<SharedPreferences> sharedPreferencesProvider{

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/errors/app_exception.h"
 #include "core/providers/provider_container.h"
 
 namespace corvane {
@@ -36,7 +37,8 @@ public:
     bool containsKey(const std::string& key) const;
     std::vector<std::string> keys() const;
 
-    /// Each write returns whether the value was saved; the value stays in memory either way.
+    /// Each write returns whether the value was saved. A write that fails (a full disk, a folder
+    /// that refuses it) leaves the file and the value as they were before it.
     bool setString(const std::string& key, std::string value);
     bool setBool(const std::string& key, bool value);
     bool setInt(const std::string& key, std::int64_t value);
@@ -46,14 +48,21 @@ public:
     bool clear();
 
     const std::string& filePath() const { return _filePath; }
+    /// What the coach is told when the last write was not saved: the code
+    /// "preferences.storage_full" when the disk was full, else "preferences.not_saved".
+    AppException lastWriteFailure() const;
 
 private:
     explicit SharedPreferences(std::string filePath) : _filePath(std::move(filePath)) {}
     bool set(const std::string& key, Value value);
-    bool save() const;
+    /// Writes the values into a new file beside the old one and puts it in the old one's place
+    /// only when all of it reached the disk; on failure the old file stays and the values are
+    /// `before` again.
+    bool save(std::map<std::string, Value> before);
 
     std::string _filePath;  // empty: in memory only
     std::map<std::string, Value> _values;
+    bool _lastWriteFoundDiskFull = false;
 };
 
 /// The opened preferences store; fails until the bootstrap overrides it.

@@ -1039,7 +1039,7 @@ QFuture<SyncStatusKind> SyncEngine::statusFor() {
 QFuture<void> SyncEngine::refreshTactic(std::string tacticIdParameter) {
     // Locals, not the parameters, go into the lambdas: GCC 12 miscompiles captured coroutine parameters.
     const std::string id = tacticIdParameter;
-    if (!_transport || !signedIn() || !co_await awaitFuture(online())) {
+    if (id.empty() || !_transport || !signedIn() || !co_await awaitFuture(online())) {
         co_return;
     }
     std::optional<OrderedJson> row;

@@ -1,12 +1,16 @@
 #include "core/sync_codec/aggregate_json.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
+#include "core/geometry/orbit_camera_state.h"
 #include "core/json/json_read.h"
+#include "core/sync_codec/board_layer_visibility.h"
 #include "core/text/utf16.h"
+#include "shared/models/marker_appearance.h"
 
 namespace corvane::AggregateJson {
 
@@ -74,6 +78,64 @@ std::int64_t truncated(double value) {
     return static_cast<std::int64_t>(value);
 }
 
+/// The keys of the object a codec writes, in its order.
+std::vector<std::string> keysOf(const OrderedJson& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, unused] : object.items()) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+const std::vector<std::string>& keyOrderOf(JsonShape shape) {
+    static const std::vector<std::string> none;
+    static const std::vector<std::string> camera = keysOf(geometry::OrbitCameraState{}.toJson());
+    static const std::vector<std::string> appearance = keysOf(models::MarkerAppearance{}.toJson());
+    static const std::vector<std::string> layers =
+        keysOf(BoardLayerVisibility{.hiddenMatchArrowIds = {"a"}, .shownMatchArrowIds = {"a"}}.toJson());
+    switch (shape) {
+        case JsonShape::camera:
+            return camera;
+        case JsonShape::markerAppearance:
+            return appearance;
+        case JsonShape::layerVisibility:
+            return layers;
+        case JsonShape::any:
+            break;
+    }
+    return none;
+}
+
+OrderedJson canonical(const OrderedJson& value, const std::vector<std::string>& keyOrder) {
+    if (value.is_array()) {
+        OrderedJson out = OrderedJson::array();
+        for (const OrderedJson& element : value) {
+            out.push_back(canonical(element, {}));
+        }
+        return out;
+    }
+    if (!value.is_object()) {
+        return value;
+    }
+    OrderedJson out = OrderedJson::object();
+    for (const std::string& key : keyOrder) {
+        if (const auto found = value.find(key); found != value.end()) {
+            out[key] = canonical(*found, {});
+        }
+    }
+    std::vector<std::string> rest;
+    for (const auto& [key, unused] : value.items()) {
+        if (!out.contains(key)) {
+            rest.push_back(key);
+        }
+    }
+    std::sort(rest.begin(), rest.end());
+    for (const std::string& key : rest) {
+        out[key] = canonical(value.at(key), {});
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::int64_t> readInt(const OrderedJson* value) {
@@ -139,14 +201,20 @@ std::optional<bool> readBool(const OrderedJson* value) {
     return std::nullopt;
 }
 
-std::optional<std::string> readJsonText(const OrderedJson* value) {
+std::string canonicalJsonText(const OrderedJson& value, JsonShape shape) {
+    return json::compact(canonical(value, keyOrderOf(shape)));
+}
+
+std::optional<std::string> readJsonText(const OrderedJson* value, JsonShape shape) {
     if (value == nullptr || value->is_null()) {
         return std::nullopt;
     }
     if (value->is_string()) {
-        return value->get<std::string>();
+        const auto& text = value->get_ref<const std::string&>();
+        auto parsed = json::parseOrdered(text);
+        return parsed ? canonicalJsonText(*parsed, shape) : text;
     }
-    return json::compact(*value);
+    return canonicalJsonText(*value, shape);
 }
 
 std::optional<OrderedJson> decodeJsonText(const std::optional<std::string>& text) {
@@ -200,7 +268,8 @@ std::optional<std::string> readText(const OrderedJson& object, std::string_view 
         return std::nullopt;
     }
     if (!value->is_string()) {
-        throw AggregateTypeError("The value of \"" + std::string(key) + "\" is not a text: " + json::compact(*value));
+        throw AggregateTypeError("The value of \"" + std::string(key) +
+                                 "\" is not a text: " + json::compact(*value));
     }
     return value->get<std::string>();
 }

@@ -30,7 +30,9 @@ namespace AggregateJson {
 
 /// Four decimals, half away from zero on the exact binary value; a whole result below 1e15 in
 /// magnitude becomes an integer.
-inline OrderedJson round(double value) { return json::roundedJson(value); }
+inline OrderedJson round(double value) {
+    return json::roundedJson(value);
+}
 
 /// Sets `map[key]` unless the value is absent or equals `omitWhen` (compared before rounding);
 /// reals are rounded.
@@ -47,7 +49,8 @@ void put(OrderedJson& map, std::string_view key, const std::optional<T>& value,
     }
 }
 template <typename T>
-void put(OrderedJson& map, std::string_view key, const T& value, const std::optional<T>& omitWhen = std::nullopt) {
+void put(OrderedJson& map, std::string_view key, const T& value,
+         const std::optional<T>& omitWhen = std::nullopt) {
     put(map, key, std::optional<T>(value), omitWhen);
 }
 inline void put(OrderedJson& map, std::string_view key, const char* value, const char* omitWhen = nullptr) {
@@ -62,8 +65,16 @@ std::optional<std::int64_t> readInt(const OrderedJson* value);
 std::optional<double> readDouble(const OrderedJson* value);
 /// A boolean unchanged, a number true unless 0, a text true exactly for "true" or "1"; else absent.
 std::optional<bool> readBool(const OrderedJson* value);
-/// A text unchanged (it is JSON text already); any other value as compact JSON text; null absent.
-std::optional<std::string> readJsonText(const OrderedJson* value);
+/// The object a JSON-text column holds, whose codec fixes the order of its keys.
+enum class JsonShape { any, camera, markerAppearance, layerVisibility };
+/// A value as the one text every device stores for it: compact, an object's keys in the order its
+/// codec writes them (`shape`), any other keys after them in byte order, and the keys of objects
+/// nested in it in byte order. The backend hands objects back in its own key order, so a pulled
+/// value stored as received would differ from the same value written on this device.
+std::string canonicalJsonText(const OrderedJson& value, JsonShape shape = JsonShape::any);
+/// A cloud row's JSON value as `canonicalJsonText` writes it; a text is taken as the JSON it holds
+/// (a text that is not JSON stays as it is); null absent.
+std::optional<std::string> readJsonText(const OrderedJson* value, JsonShape shape = JsonShape::any);
 /// The parsed JSON of a text; absent for an absent, blank or malformed text.
 std::optional<OrderedJson> decodeJsonText(const std::optional<std::string>& text);
 /// The object elements of an array, in order (others dropped); empty for anything but an array.

@@ -10,6 +10,7 @@ namespace corvane::RootRowCodec {
 
 namespace {
 
+using AggregateJson::JsonShape;
 using json::member;
 
 OrderedJson orNull(const std::optional<std::string>& value) { return value ? OrderedJson(*value) : OrderedJson(); }
@@ -60,8 +61,8 @@ public:
     bool boolean(const char* key, bool fallback) const {
         return AggregateJson::readBool(member(_row, key)).value_or(fallback);
     }
-    std::optional<std::string> jsonText(const char* key) const {
-        return AggregateJson::readJsonText(member(_row, key));
+    std::optional<std::string> jsonText(const char* key, JsonShape shape = JsonShape::any) const {
+        return AggregateJson::readJsonText(member(_row, key), shape);
     }
     Timestamp time(const char* key) const {
         return AggregateJson::readTime(member(_row, key)).value_or(_now);
@@ -317,7 +318,7 @@ json::ReadResult<db::FieldViewsCompanion> fieldViewFromCloud(const OrderedJson& 
                                        .calibrationStatus = r.text("calibration_status", "draft"),
                                        .aspectRatio = r.real("aspect_ratio", 1.7778),
                                        .orientation = r.text("orientation", "goal_a_to_goal_b"),
-                                       .cameraConfig = r.jsonText("camera_config"),
+                                       .cameraConfig = r.jsonText("camera_config", JsonShape::camera),
                                        .transformMatrix = r.jsonText("transform_matrix"),
                                        .inverseTransformMatrix = r.jsonText("inverse_transform_matrix"),
                                        .reprojectionError = r.optionalReal("reprojection_error"),
@@ -348,9 +349,11 @@ json::ReadResult<db::TacticsCompanion> tacticFromCloud(const OrderedJson& row, T
                                     .status = r.text("status", "draft"),
                                     .preferredFieldViewId = r.optional("preferred_field_view_id"),
                                     .clonedFromTacticId = r.optional("cloned_from_tactic_id"),
-                                    .cameraConfig = r.jsonText("camera_config"),
-                                    .markerAppearance = r.jsonText("marker_appearance"),
-                                    .layerVisibility = r.jsonText("layer_visibility"),
+                                    .cameraConfig = r.jsonText("camera_config", JsonShape::camera),
+                                    .markerAppearance =
+                                        r.jsonText("marker_appearance", JsonShape::markerAppearance),
+                                    .layerVisibility =
+                                        r.jsonText("layer_visibility", JsonShape::layerVisibility),
                                     .version = r.version(),
                                     .createdAt = r.time("created_at"),
                                     .updatedAt = r.time("updated_at"),
@@ -390,7 +393,7 @@ json::ReadResult<db::MatchTacticsCompanion> matchTacticFromCloud(const OrderedJs
                                          .name = r.required("name"),
                                          .category = r.text("category", "open_play"),
                                          .preferredFieldViewId = r.optional("preferred_field_view_id"),
-                                         .cameraConfig = r.jsonText("camera_config"),
+                                         .cameraConfig = r.jsonText("camera_config", JsonShape::camera),
                                          .sortOrder = r.integer("sort_order", 0),
                                          .version = r.version(),
                                          .createdAt = r.time("created_at"),

@@ -189,7 +189,8 @@ DecodedBoard decodeOrThrow(const std::string& tacticId, const OrderedJson& aggre
             .tacticId = tacticId,
             .frameIndex = integerOr(*entry, "i", static_cast<std::int64_t>(board.frames.size())),
             .durationMs = integerOr(*entry, "dur", 800),
-            .cameraConfig = AggregateJson::readJsonText(member(*entry, "cam")),
+            .cameraConfig =
+                AggregateJson::readJsonText(member(*entry, "cam"), AggregateJson::JsonShape::camera),
             .createdAt = now,
             .updatedAt = now});
         for (const OrderedJson* pose : AggregateJson::list(member(*entry, "poses"))) {

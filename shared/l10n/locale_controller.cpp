@@ -11,8 +11,13 @@ LocaleController::LocaleController(std::shared_ptr<SharedPreferences> preference
 }
 
 bool LocaleController::setLocaleCode(std::string_view code) {
+    const auto before = _state.state();
     _state.set(AppLocales::decode(code));
-    return _preferences->setString(std::string(preferenceKey), AppLocales::encode(_state.state()));
+    if (!_preferences->setString(std::string(preferenceKey), AppLocales::encode(_state.state()))) {
+        _state.set(before);
+        return false;
+    }
+    return true;
 }
 
 const Provider<LocaleController> localeControllerProvider("localeControllerProvider", [](ProviderRef& ref) {

@@ -24,7 +24,7 @@ public:
 
     /// Sets the state to the supported locale the code resolves to ("system" or empty: follow the
     /// system), then stores that state's code, so an unsupported code is stored as what it became.
-    /// Returns whether the store saved it.
+    /// Returns whether the store saved it; a failed write puts the old locale back.
     bool setLocaleCode(std::string_view code);
 
     Subscription listen(std::function<void(const std::optional<Locale>&)> listener) {

@@ -7,8 +7,13 @@ ThemeModeController::ThemeModeController(std::shared_ptr<SharedPreferences> pref
     , _state(themeModeNamed(_preferences->getString(std::string(preferenceKey)))) {}
 
 bool ThemeModeController::setThemeMode(ThemeMode mode) {
+    const ThemeMode before = _state.state();
     _state.set(mode);
-    return _preferences->setString(std::string(preferenceKey), std::string(themeModeName(mode)));
+    if (!_preferences->setString(std::string(preferenceKey), std::string(themeModeName(mode)))) {
+        _state.set(before);
+        return false;
+    }
+    return true;
 }
 
 const Provider<ThemeModeController> themeModeControllerProvider(

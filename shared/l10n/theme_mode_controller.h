@@ -22,7 +22,8 @@ public:
     ThemeMode state() const { return _state.state(); }
 
     /// Sets the state first, so that listeners rebuild at once, then stores the mode's name.
-    /// Returns whether the store saved it; a failed write keeps the new state for this run.
+    /// Returns whether the store saved it; a failed write puts the old mode back, as the store
+    /// still holds it (`SharedPreferences::lastWriteFailure` says why).
     bool setThemeMode(ThemeMode mode);
 
     Subscription listen(std::function<void(const ThemeMode&)> listener) {

@@ -118,6 +118,37 @@ FrostMesh roundedFrostMesh(QSizeF size, qreal radius, const QRectF& texture) {
 
 GlassFrost::GlassFrost(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
+    _moves.watch(this);
+}
+
+void GlassFrost::setBehind(QQuickItem* behind) {
+    if (_behind == behind) {
+        return;
+    }
+    _behind = behind;
+    _behindMoves.watch(behind);
+    follow();
+    Q_EMIT behindChanged();
+}
+
+void GlassFrost::setBehindPart(const QRectF& part) {
+    if (_behindPart == part) {
+        return;
+    }
+    _behindPart = part;
+    follow();
+    Q_EMIT behindPartChanged();
+}
+
+void GlassFrost::follow() {
+    if (!_behind) {
+        return;
+    }
+    const QRectF part = _behindPart.isEmpty() ? QRectF(0, 0, _behind->width(), _behind->height()) : _behindPart;
+    const qreal w = std::max<qreal>(1, part.width());
+    const qreal h = std::max<qreal>(1, part.height());
+    const QPointF at = mapToItem(_behind, QPointF(0, 0));
+    setSourceRect(QRectF((at.x() - part.x()) / w, (at.y() - part.y()) / h, width() / w, height() / h));
 }
 
 void GlassFrost::setSource(QQuickItem* source) {
@@ -171,6 +202,7 @@ void GlassFrost::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
         _shapeChanged = true;
         update();
     }
+    follow();
 }
 
 QSGNode* GlassFrost::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

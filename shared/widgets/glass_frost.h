@@ -14,6 +14,8 @@
 #include <QSizeF>
 #include <vector>
 
+#include "shared/widgets/scene_moves.h"
+
 class QSGTextureProvider;
 
 namespace corvane::widgets {
@@ -41,6 +43,12 @@ class GlassFrost : public QQuickItem {
     Q_PROPERTY(QQuickItem* source READ source WRITE setSource NOTIFY sourceChanged)
     /// The part of `source` that the item shows, in its normalised coordinates (y down).
     Q_PROPERTY(QRectF sourceRect READ sourceRect WRITE setSourceRect NOTIFY sourceRectChanged)
+    /// The item that `source` is a copy of. Given, the item works out `sourceRect` itself from where
+    /// it lies on it, and follows its own and its ancestors' moves (a panel in a row that a sibling's
+    /// new width shifts), which a binding on its own position would miss.
+    Q_PROPERTY(QQuickItem* behind READ behind WRITE setBehind NOTIFY behindChanged)
+    /// The part of `behind` that `source` holds, in `behind`'s coordinates; empty for all of it.
+    Q_PROPERTY(QRectF behindPart READ behindPart WRITE setBehindPart NOTIFY behindPartChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
     /// The copy has no transparent parts: at full opacity it is drawn without blending, in the
     /// opaque pass, where it also hides what lies under it from the rasteriser.
@@ -57,19 +65,32 @@ public:
     void setRadius(qreal radius);
     bool opaque() const { return _opaque; }
     void setOpaque(bool opaque);
+    QQuickItem* behind() const { return _behind; }
+    void setBehind(QQuickItem* behind);
+    QRectF behindPart() const { return _behindPart; }
+    void setBehindPart(const QRectF& part);
 
 Q_SIGNALS:
     void sourceChanged();
     void sourceRectChanged();
     void radiusChanged();
     void opaqueChanged();
+    void behindChanged();
+    void behindPartChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    /// `sourceRect` from where the item lies on `behind`.
+    void follow();
+
     QPointer<QQuickItem> _source;
+    QPointer<QQuickItem> _behind;
+    QRectF _behindPart;
+    SceneMoves _moves{this, [this] { follow(); }};
+    SceneMoves _behindMoves{this, [this] { follow(); }};
     // Read on the render thread only.
     QPointer<QSGTextureProvider> _provider;
     QRectF _sourceRect{0, 0, 1, 1};

@@ -1,101 +1,84 @@
 #include "shared/widgets/shadow_image.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <vector>
+
+#include "shared/widgets/board/painting/image_blur.h"
 
 namespace corvane::widgets {
 
 namespace {
 
-int blurExtent(double blur) {
-    const double sigma = blur * 0.57735 + 0.5;
-    return static_cast<int>(std::ceil(sigma * 3));
-}
+double sigmaOf(double blur) { return blur > 0 ? blur * 0.57735 + 0.5 : 0.0; }
 
-/// Three box blurs of one alpha row or column approximate a Gaussian.
-void boxBlur(std::vector<float>& values, int stride, int count, int offset, int box) {
-    std::vector<float> line(static_cast<std::size_t>(count));
-    for (int pass = 0; pass < 3; ++pass) {
-        for (int i = 0; i < count; ++i) {
-            line[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(offset + i * stride)];
-        }
-        double sum = 0;
-        const int half = box / 2;
-        for (int i = -half; i <= half; ++i) {
-            sum += i >= 0 && i < count ? line[static_cast<std::size_t>(i)] : 0.0;
-        }
-        for (int i = 0; i < count; ++i) {
-            values[static_cast<std::size_t>(offset + i * stride)] = static_cast<float>(sum / box);
-            const int out = i - half;
-            const int in = i + half + 1;
-            sum -= out >= 0 ? line[static_cast<std::size_t>(out)] : 0.0;
-            sum += in < count ? line[static_cast<std::size_t>(in)] : 0.0;
+/// The rounded `box` in opaque black on a transparent picture of `side`, blurred, then tinted:
+/// the blur runs on full-strength alpha, so a faint colour keeps a smooth falloff.
+QImage blurredShape(QSize side, const QRectF& box, double radius, double blur, QRgb color) {
+    QImage image(side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        const double r = std::clamp(radius, 0.0, std::min(box.width(), box.height()) / 2);
+        painter.drawRoundedRect(box, r, r);
+    }
+    tactics::gaussianBlur(image, sigmaOf(blur));
+    const int baseAlpha = qAlpha(color);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = (qAlpha(row[x]) * baseAlpha + 127) / 255;
+            row[x] = qPremultiply(qRgba(qRed(color), qGreen(color), qBlue(color), a));
         }
     }
+    return image;
 }
 
 }  // namespace
 
+int shadowExtent(double blur) { return static_cast<int>(std::ceil(sigmaOf(blur) * 3)); }
+
 int shadowImageBorder(double blur, double radius) {
-    return blurExtent(blur) + static_cast<int>(std::ceil(std::max(0.0, radius)));
+    return shadowExtent(blur) + static_cast<int>(std::ceil(std::max(0.0, radius)));
 }
 
 QImage shadowImage(double blur, double radius, QRgb color) {
-    const int extent = blurExtent(blur);
-    const int border = shadowImageBorder(blur, radius);
-    const int side = 2 * border + 2;
-    QImage shape(side, side, QImage::Format_ARGB32_Premultiplied);
-    shape.fill(Qt::transparent);
-    {
-        QPainter painter(&shape);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        const QRectF box(extent, extent, side - 2.0 * extent, side - 2.0 * extent);
-        const double r = std::min(radius, box.width() / 2);
-        painter.drawRoundedRect(box, r, r);
-    }
-    std::vector<float> alpha(static_cast<std::size_t>(side * side));
-    for (int y = 0; y < side; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(shape.constScanLine(y));
-        for (int x = 0; x < side; ++x) {
-            alpha[static_cast<std::size_t>(y * side + x)] = static_cast<float>(qAlpha(row[x])) / 255.0f;
-        }
-    }
-    const double sigma = blur * 0.57735 + 0.5;
-    // The box width whose three passes match the sigma.
-    const int box = std::max(1, static_cast<int>(std::lround(std::sqrt(4.0 * sigma * sigma + 1.0)))) | 1;
-    if (blur > 0) {
-        for (int y = 0; y < side; ++y) {
-            boxBlur(alpha, 1, side, y * side, box);
-        }
-        for (int x = 0; x < side; ++x) {
-            boxBlur(alpha, side, side, x, box);
-        }
-    }
-    QImage out(side, side, QImage::Format_ARGB32_Premultiplied);
-    const double baseAlpha = qAlpha(color) / 255.0;
-    for (int y = 0; y < side; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < side; ++x) {
-            const int a = std::clamp(static_cast<int>(std::lround(alpha[static_cast<std::size_t>(y * side + x)] * baseAlpha * 255)), 0, 255);
-            row[x] = qPremultiply(qRgba(qRed(color), qGreen(color), qBlue(color), a));
-        }
-    }
-    return out;
+    const int extent = shadowExtent(blur);
+    const int side = 2 * shadowImageBorder(blur, radius) + 2;
+    const QRectF box(extent, extent, side - 2.0 * extent, side - 2.0 * extent);
+    return blurredShape(QSize(side, side), box, radius, blur, color);
+}
+
+QImage shapeShadowImage(QSize shape, double blur, double radius, QRgb color) {
+    const int extent = shadowExtent(blur);
+    const QSize side(std::max(1, shape.width()) + 2 * extent, std::max(1, shape.height()) + 2 * extent);
+    const QRectF box(extent, extent, std::max(1, shape.width()), std::max(1, shape.height()));
+    return blurredShape(side, box, radius, blur, color);
 }
 
 QImage ShadowImageProvider::requestImage(const QString& id, QSize* size, const QSize&) {
     const QStringList parts = id.split('/');
-    bool ok = parts.size() == 3;
-    const double blur = ok ? parts[0].toDouble(&ok) : 0;
-    const double radius = ok ? parts[1].toDouble(&ok) : 0;
+    bool ok = parts.size() == 3 || parts.size() == 4;
+    const double blur = ok ? std::clamp(parts[0].toDouble(&ok), 0.0, 64.0) : 0;
+    const double radius = ok ? std::clamp(parts[1].toDouble(&ok), 0.0, 128.0) : 0;
     const QRgb color = ok ? parts[2].toUInt(&ok, 16) : 0;
-    const QImage image = ok ? shadowImage(std::clamp(blur, 0.0, 64.0), std::clamp(radius, 0.0, 128.0), color) : QImage();
+    QSize shape;
+    if (ok && parts.size() == 4) {
+        const QStringList sides = parts[3].split('x');
+        bool wide = sides.size() == 2;
+        bool high = wide;
+        shape = wide ? QSize(sides[0].toInt(&wide), sides[1].toInt(&high)) : QSize();
+        // A shape's own picture is for small shapes; larger ones stretch the nine-patch.
+        ok = wide && high && shape.width() > 0 && shape.height() > 0 && shape.width() <= 512 &&
+             shape.height() <= 512;
+    }
+    const QImage image = !ok                ? QImage()
+                         : shape.isValid() ? shapeShadowImage(shape, blur, radius, color)
+                                           : shadowImage(blur, radius, color);
     if (size != nullptr) {
         *size = image.size();
     }

@@ -7,7 +7,7 @@
 #include "shared/theme/theme_object.h"
 #include "shared/widgets/app_logo_art.h"
 #include "shared/widgets/crest_image_source.h"
-#include "shared/widgets/kit_icon.h"
+#include "shared/theme/kit_icon.h"
 #include "shared/widgets/kit_metrics.h"
 #include "shared/widgets/platform_motion.h"
 #include "shared/widgets/play_type_style.h"
@@ -89,7 +89,22 @@ KitShadowValue UiKitObject::shadow(qreal blur, qreal radius, const QColor& color
                                .arg(roundedBlur)
                                .arg(cappedRadius)
                                .arg(color.rgba(), 8, 16, QLatin1Char('0'));
-    return {source, shadowImageBorder(roundedBlur, cappedRadius), shadowImageBorder(roundedBlur, 0)};
+    return {source, shadowImageBorder(roundedBlur, cappedRadius), shadowExtent(roundedBlur)};
+}
+
+KitShadowValue UiKitObject::shapeShadow(qreal blur, qreal radius, const QColor& color, qreal width,
+                                        qreal height) const {
+    const double roundedBlur = std::clamp(std::round(blur), 0.0, 64.0);
+    const int w = std::clamp(static_cast<int>(std::ceil(width)), 1, 512);
+    const int h = std::clamp(static_cast<int>(std::ceil(height)), 1, 512);
+    const double r = std::clamp(std::round(radius * 2) / 2, 0.0, std::min(w, h) / 2.0);
+    const QString source = QStringLiteral("image://kitshadow/%1/%2/%3/%4x%5")
+                               .arg(roundedBlur)
+                               .arg(r)
+                               .arg(color.rgba(), 8, 16, QLatin1Char('0'))
+                               .arg(w)
+                               .arg(h);
+    return {source, 0, shadowExtent(roundedBlur)};
 }
 
 QString UiKitObject::normalizeType(const QString& type) const {

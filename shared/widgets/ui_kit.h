@@ -57,6 +57,10 @@ public:
     /// The nine-patch picture of a box shadow. The corner radius is capped at 40: larger ones
     /// (pills) are drawn with the cap, which a pill cannot tell.
     Q_INVOKABLE corvane::widgets::KitShadowValue shadow(qreal blur, qreal radius, const QColor& color) const;
+    /// The picture of the shadow of one small rounded shape of that size, drawn whole (its border
+    /// is 0): a dot or a pill too small for the nine-patch to stretch over.
+    Q_INVOKABLE corvane::widgets::KitShadowValue shapeShadow(qreal blur, qreal radius, const QColor& color,
+                                                             qreal width, qreal height) const;
 
     /// "attack" or "defense" (anything else counts as attack).
     Q_INVOKABLE QString normalizeType(const QString& type) const;

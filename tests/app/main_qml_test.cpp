@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QQmlContext>
 #include <QSignalSpy>
 #include <QtQml/qqml.h>
@@ -29,7 +30,7 @@
 #include "features/teams/data/team_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "tests/app/app_start.h"
-#include "shared/widgets/kit_icon.h"
+#include "shared/theme/kit_icon.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/item_search.h"
@@ -591,11 +592,43 @@ TEST(RootView, ASyncPassKeepsTheNotificationsScrolledWhereTheyWere) {
               }});
 }
 
+/// Each settings pane's icon, in the sidebar and on the phone's section card alike.
+const std::pair<const char*, const char*> kPaneIcons[] = {
+    {"appearance", "monitor"}, {"language", "translate"}, {"board", "sliders"},
+    {"sports", "key"},         {"workspace", "workspaces"}, {"people", "people"},
+    {"account", "person"},     {"diagnostics", "monitor-heart"},
+};
+
+/// Saves the window as `<name>.png` when shots are asked for. The window draws no frames of its own
+/// here, so the harness's settled shot would wait for one in vain: the grab renders one.
+void grabShot(AppWindow& w, const std::string& name) {
+    if (testing::shotsWanted()) {
+        const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR");
+        QDir().mkpath(folder);
+        w.qml.window().grabWindow().save(folder + "/" + QString::fromStdString(name) + ".png");
+    }
+}
+
+/// The theme the shots of a run are asked for (CORVANE_SHOTS_DARK), set before a screen opens so
+/// that no colour is caught halfway through its change.
+void applyShotsTheme(testing::ShellFixture& shell) {
+    if (testing::shotsWanted()) {
+        shell.container->read(themeModeControllerProvider)
+            ->setThemeMode(testing::shotsDark() ? ThemeMode::dark : ThemeMode::light);
+    }
+}
+
+/// Saves the window as `<name>-light` or `<name>-dark` after the shots' theme.
+void shootInShotsTheme(AppWindow& w, const std::string& name) {
+    grabShot(w, name + (testing::shotsDark() ? "-dark" : "-light"));
+}
+
 TEST(SettingsScreen, DesktopSearchMovesTheSelectionAndKeepsItWhenNothingMatches) {
     testing::ShellFixture shell;
     shell.membershipStream->set(std::vector<std::string>{"w1"});
     shell.workspaces->memberships = {"w1"};
     AppWindow w(shell);
+    applyShotsTheme(shell);
     ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
     w.app.router()->go(QStringLiteral("/settings"));
     ASSERT_TRUE(waitUntil([&] { return w.visible("settings-search") != nullptr; }));
@@ -608,6 +641,7 @@ TEST(SettingsScreen, DesktopSearchMovesTheSelectionAndKeepsItWhenNothingMatches)
     w.visible("settings-search")->setProperty("text", QStringLiteral("  LANG "));
     ASSERT_TRUE(waitUntil([&] { return detailTitle() == "Language"; }));
     EXPECT_NE(w.visible("language-option-pt_BR"), nullptr);
+    shootInShotsTheme(w, "settings-language-desktop");
     w.visible("settings-search")->setProperty("text", QStringLiteral("zzz"));
     ASSERT_TRUE(waitUntil([&] { return w.visible("settings-pane-language") == nullptr; }));
     EXPECT_EQ(detailTitle(), "Language");
@@ -632,15 +666,14 @@ TEST(SettingsScreen, TheSidebarShowsEachPanesIconAndTheSearchItsIcon) {
         shell.membershipStream->set(std::vector<std::string>{"w1"});
         shell.workspaces->memberships = {"w1"};
         AppWindow w(shell, form.size);
+        applyShotsTheme(shell);
         ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
         w.app.router()->go(QStringLiteral("/settings"));
         ASSERT_TRUE(waitUntil([&] { return w.visible("settings-sidebar") != nullptr; }));
         // The window draws no frames here: the list makes its tiles now.
         QMetaObject::invokeMethod(w.visible("settings-sidebar"), "forceLayout");
-        const QStringList known = widgets::KitIcon::names();
-        QStringList icons;
-        for (const char* pane :
-             {"appearance", "language", "board", "sports", "workspace", "people", "account", "diagnostics"}) {
+        const QStringList known = KitIcon::names();
+        for (const auto& [pane, icon] : kPaneIcons) {
             SCOPED_TRACE(pane);
             QQuickItem* tile = w.visible((std::string("settings-pane-") + pane).c_str());
             ASSERT_NE(tile, nullptr);
@@ -649,11 +682,9 @@ TEST(SettingsScreen, TheSidebarShowsEachPanesIconAndTheSearchItsIcon) {
             ASSERT_EQ(found.size(), 1u);
             const QString name = found.front()->property("name").toString();
             EXPECT_TRUE(known.contains(name)) << name.toStdString();
+            EXPECT_EQ(name, icon);
             EXPECT_EQ(found.front()->width(), 20);
-            icons.append(name);
         }
-        icons.removeDuplicates();
-        EXPECT_EQ(icons.size(), 8) << "each pane its own icon";
         QQuickItem* search = w.visible("settings-search");
         EXPECT_EQ(search != nullptr, form.platform == std::nullopt);
         if (search != nullptr) {
@@ -663,8 +694,71 @@ TEST(SettingsScreen, TheSidebarShowsEachPanesIconAndTheSearchItsIcon) {
             EXPECT_EQ(found.front()->property("name").toString(), "search");
             EXPECT_EQ(search->width(), 220);
         }
+        shootInShotsTheme(w, std::string("settings-") + form.label);
         EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
     }
+}
+
+// The phone's section cards carry the sidebar's icons, so both forms name a pane alike, and the
+// language sheet marks the current language with a plain check.
+TEST(SettingsScreen, ThePhoneCardsShowTheSidebarsIconsAndTheLanguageSheetAPlainCheck) {
+    // The phone's card of each pane, in the order of `kPaneIcons`.
+    const char* cards[] = {"settings-appearance", "settings-language",  "settings-board",   "settings-sports-data",
+                           "settings-workspace",  "settings-people",    "settings-account", "settings-diagnostics"};
+    static_assert(std::size(cards) == std::size(kPaneIcons));
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        Flags flags;
+        setTargetPlatformOverride(TargetPlatform::android);
+        testing::ShellFixture shell;
+        shell.membershipStream->set(std::vector<std::string>{"w1"});
+        shell.workspaces->memberships = {"w1"};
+        AppWindow w(shell, {390, 844});
+        shell.container->read(themeModeControllerProvider)->setThemeMode(dark ? ThemeMode::dark : ThemeMode::light);
+        ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+        w.app.router()->go(QStringLiteral("/settings"));
+        ASSERT_TRUE(waitUntil([&] { return w.visible("settings-phone-list") != nullptr; }));
+        for (size_t i = 0; i < std::size(cards); ++i) {
+            SCOPED_TRACE(cards[i]);
+            QQuickItem* leading = w.visible((std::string(cards[i]) + "-icon").c_str());
+            ASSERT_NE(leading, nullptr);
+            EXPECT_EQ(leading->property("name").toString(), kPaneIcons[i].second);
+            EXPECT_EQ(leading->width(), 22);
+        }
+        grabShot(w, std::string("settings-phone-") + (dark ? "dark" : "light"));
+        // The window draws no frames here: the card's handler opens the sheet.
+        QMetaObject::invokeMethod(w.visible("settings-screen"), "openLanguageSheet");
+        QQuickItem* check = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (check = w.shownInWindow("language-option-check")) != nullptr; }));
+        EXPECT_EQ(check->property("name").toString(), "check");
+        EXPECT_EQ(check->width(), 22);
+        std::vector<QQuickItem*> checks;
+        AppWindow::collect(w.qml.windowContent(), QStringLiteral("language-option-check"), checks);
+        EXPECT_EQ(std::count_if(checks.begin(), checks.end(), [](QQuickItem* item) { return item->isVisible(); }), 1)
+            << "only the current language is checked";
+        EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
+    }
+}
+
+// A desktop window as narrow as a phone lists the sections as a phone does: no sidebar squeezing
+// the pane, and no search box over the title; the rail stays beside it.
+TEST(SettingsScreen, ANarrowDesktopWindowListsTheSections) {
+    Flags flags;
+    testing::ShellFixture shell;
+    shell.membershipStream->set(std::vector<std::string>{"w1"});
+    shell.workspaces->memberships = {"w1"};
+    AppWindow w(shell, {390, 844});
+    applyShotsTheme(shell);
+    ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+    w.app.router()->go(QStringLiteral("/settings"));
+    ASSERT_TRUE(waitUntil([&] { return w.visible("settings-phone-list") != nullptr; }));
+    EXPECT_EQ(w.visible("settings-split"), nullptr);
+    EXPECT_EQ(w.visible("settings-search"), nullptr);
+    EXPECT_EQ(w.visible("settings-back"), nullptr);  // the rail leads away, as on any desktop
+    EXPECT_NE(w.visible("side-navigation"), nullptr);
+    EXPECT_NE(w.visible("settings-title"), nullptr);
+    shootInShotsTheme(w, "settings-narrow-desktop");
+    EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
 }
 
 // In German as in English, on a desktop and on a phone, the settings screen and the shell around it
@@ -672,7 +766,8 @@ TEST(SettingsScreen, TheSidebarShowsEachPanesIconAndTheSearchItsIcon) {
 TEST(SettingsScreen, NoTextIsCutInGermanOrEnglishOnADesktopOrAPhone) {
     for (const char* language : {"en", "de"}) {
         for (const testing::FormFactor& form :
-             {testing::FormFactor{"desktop", {1440, 900}, std::nullopt}, testing::kPhone}) {
+             {testing::FormFactor{"desktop", {1440, 900}, std::nullopt}, testing::kPhone,
+              testing::FormFactor{"narrow desktop", {390, 844}, std::nullopt}}) {
             SCOPED_TRACE(std::string(language) + " " + form.label);
             Flags flags;
             setTargetPlatformOverride(form.platform);
@@ -979,6 +1074,7 @@ TEST(SettingsScreen, ARejectedChangeCardShowsItsTitleWhyAndTheError) {
     shell.membershipStream->set(std::vector<std::string>{"w1"});
     shell.workspaces->memberships = {"w1"};
     AppWindow w(shell);
+    applyShotsTheme(shell);
     ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
     w.app.router()->go(QStringLiteral("/settings/diagnostics"));
     QQuickItem* card = nullptr;
@@ -990,6 +1086,39 @@ TEST(SettingsScreen, ARejectedChangeCardShowsItsTitleWhyAndTheError) {
     EXPECT_TRUE(showsText(card, title));
     EXPECT_TRUE(showsText(card, summary));
     EXPECT_EQ(card->property("error").toString(), "new row violates row-level security policy");
+
+    // Each control's look and icon; the banner stands, so manual sync steps back to tonal.
+    ASSERT_NE(w.visible("sync-attention-banner"), nullptr);
+    const struct {
+        const char* key;
+        const char* variant;
+        const char* icon;
+    } controls[] = {
+        {"sync-diagnostics-back", "text", "arrow-back"}, {"manual-sync", "tonal", "sync"},
+        {"copy-diagnostics", "text", "copy"},            {"retry-tactic-refused", "outlined", ""},
+        {"discard-tactic-refused", "text", ""},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.key);
+        QQuickItem* control = w.visible(c.key);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->property("variant").toString(), c.variant);
+        EXPECT_EQ(testing::buttonIcon(control), c.icon);
+    }
+    QQuickItem* back = w.visible("sync-diagnostics-back");
+    EXPECT_EQ(back->width(), 168);
+    EXPECT_EQ(back->property("text").toString(), "Settings");
+    EXPECT_EQ(w.visible("sync-diagnostics-overflow")->property("iconName").toString(), "more-vert");
+    const std::pair<const char*, const char*> stats[] = {{"sync-pending-icon", "schedule"},
+                                                         {"sync-incoming-icon", "cloud-download"},
+                                                         {"sync-failed-icon", "error"},
+                                                         {"sync-last-icon", "check-circle"}};
+    for (const auto& [key, icon] : stats) {
+        ASSERT_NE(w.visible(key), nullptr) << key;
+        EXPECT_EQ(w.visible(key)->property("name").toString(), icon) << key;
+        EXPECT_TRUE(KitIcon::names().contains(icon)) << icon;
+    }
+    shootInShotsTheme(w, "sync-diagnostics-desktop");
     EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
 }
 

@@ -27,6 +27,12 @@ inline QQuickItem* findItem(QQuickItem* item, const QString& name, bool visibleO
     return nullptr;
 }
 
+/// The kit icon a button of the app's style shows, empty without one.
+inline QString buttonIcon(QQuickItem* button) {
+    QQuickItem* icon = findItem(button, QStringLiteral("button-icon"), true);
+    return icon != nullptr ? icon->property("name").toString() : QString();
+}
+
 /// Whether `item` lies wholly inside a window of `window` size and inside every clipping ancestor
 /// (a scrolled row, a list, a sheet), where a pointer reaches all of it.
 inline bool shownWhole(const QQuickItem* item, QSize window) {

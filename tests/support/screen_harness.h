@@ -115,10 +115,23 @@ public:
     }
     /// Hands the layout adapter this window, as the app's root view does.
     void adaptToWindow() {
-        if (auto* adapter =
-                qml.engine().singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"))) {
-            adapter->setWindow(&qml.window());
+        if (UiAdapterObject* ui = adapter()) {
+            ui->setWindow(&qml.window());
         }
+    }
+
+    /// The layout adapter of the engine (the singleton `AppUi`).
+    UiAdapterObject* adapter() {
+        return qml.engine().singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"));
+    }
+    /// Reports the system's insets of a phone or tablet to the layout adapter, as the platform does
+    /// (a notch or status bar at the top, the home indicator or gesture bar at the bottom).
+    void setSystemInsets(const EdgeInsets& insets) {
+        UiAdapterObject* ui = adapter();
+        ui->setSystemInsetLeft(insets.left);
+        ui->setSystemInsetTop(insets.top);
+        ui->setSystemInsetRight(insets.right);
+        ui->setSystemInsetBottom(insets.bottom);
     }
 
     /// Gathers the engine's QML warnings into `warnings` from now on.

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const int width = argc > 3 ? std::atoi(argv[2]) : 1400;
-    const int height = argc > 3 ? std::atoi(argv[3]) : 2700;
+    const int height = argc > 3 ? std::atoi(argv[3]) : 3200;
     QDir().mkpath(folder);
 
     corvane::widgets::registerUiKitQmlTypes();

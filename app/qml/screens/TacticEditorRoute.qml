@@ -5,23 +5,17 @@ import Corvane.Playsage
 import Corvane.Settings
 import Corvane.Sharing
 
-// The tactic editor of "/tactics/:id" with the panels other modules own: the board preferences at
-// the right edge while the toolbar's settings button has them open, the share dialog and the
-// comments sheet when the editor asks for them, and the AI coach's panel above the board while the
-// editor has it open.
+// The tactic editor of "/tactics/:id" with the panels other modules own: the board preferences,
+// which the stage shows at the right edge while the toolbar's settings button has them open, the
+// share dialog and the comments sheet when the editor asks for them, and the AI coach's panel above
+// the board while the editor has it open.
 TacticEditorScreen {
     id: route
 
-    Loader {
-        objectName: "editor-appearance-layer"
-        anchors.fill: parent
-        z: 90
-        active: route.chrome.appearanceOpen
-        sourceComponent: BoardAppearancePanelDock {
-            tacticId: route.inputs && route.inputs.tacticId ? route.inputs.tacticId : "" // qmllint disable unqualified
-            readOnly: !route.bar.canEdit // qmllint disable unqualified
-            onCloseRequested: route.model.toggleAppearance() // qmllint disable unqualified
-        }
+    appearancePanel: BoardAppearancePanelDock {
+        tacticId: route.inputs && route.inputs.tacticId ? route.inputs.tacticId : "" // qmllint disable unqualified
+        readOnly: !route.bar.canEdit // qmllint disable unqualified
+        onCloseRequested: route.model.toggleAppearance() // qmllint disable unqualified
     }
 
     ContentSharingHost {

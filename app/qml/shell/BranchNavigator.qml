@@ -21,13 +21,12 @@ Item {
             anchors.fill: parent
             visible: index === navigator.pages.count - 1 // qmllint disable unqualified
             objectName: "branch-page-" + routeName
-            source: Router.screenUrl(routeName)
-            onLoaded: {
-                if (item.hasOwnProperty("routeName")) item.routeName = Qt.binding(() => page.routeName)
-                if (item.hasOwnProperty("inputs")) item.inputs = Qt.binding(() => page.inputs)
-                if (item.hasOwnProperty("query")) item.query = Qt.binding(() => page.query)
-                if (item.hasOwnProperty("location")) item.location = Qt.binding(() => page.location)
-            }
+            // Made with the route's inputs bound from the start, so its model is built once, for the
+            // real id.
+            Component.onCompleted: setSource(Router.screenUrl(routeName), {
+                routeName: Qt.binding(() => page.routeName), inputs: Qt.binding(() => page.inputs),
+                query: Qt.binding(() => page.query), location: Qt.binding(() => page.location)
+            })
         }
     }
 }

@@ -84,10 +84,10 @@ struct ForeignKey {
     std::string_view parentTable;
 };
 
-/// How a text column stores what a coach typed: as given, as one line, or as lines (see
-/// `text::oneLineText` and `text::multiLineText`). Every typed write cleans its texts this way, rows
-/// from sync included.
-enum class TextForm { asGiven, oneLine, lines };
+/// How a text column stores what a coach typed: as given, as one line, as lines (see
+/// `text::oneLineText` and `text::multiLineText`), or as JSON whose every text is one line (tags).
+/// Every typed write cleans its texts this way, rows from sync included.
+enum class TextForm { asGiven, oneLine, lines, oneLineJson };
 
 /// What a declaration may say after the presence: a foreign key or a text form.
 struct ColumnExtra {
@@ -125,6 +125,8 @@ inline constexpr ForeignKey References(std::string_view parentTable) { return {p
 inline constexpr TextForm OneLine = TextForm::oneLine;
 /// A text of several lines (a note), without controls or bidi overrides.
 inline constexpr TextForm Lines = TextForm::lines;
+/// JSON whose texts (keys and values) are names or labels, each kept as `OneLine` keeps a name.
+inline constexpr TextForm OneLineJson = TextForm::oneLineJson;
 }  // namespace column_spec
 
 /// The descriptor of one column.

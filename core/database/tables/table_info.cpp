@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/json/json_read.h"
 #include "core/text/utf16.h"
 
 namespace corvane::db {
@@ -82,6 +83,42 @@ std::string integrityMessage(const std::string& textForm, const std::vector<Inte
     return out;
 }
 
+namespace {
+
+OrderedJson withOneLineTexts(const OrderedJson& value) {
+    if (value.is_string()) {
+        return text::oneLineText(value.get_ref<const std::string&>());
+    }
+    if (value.is_array()) {
+        OrderedJson out = OrderedJson::array();
+        for (const OrderedJson& element : value) {
+            out.push_back(withOneLineTexts(element));
+        }
+        return out;
+    }
+    if (value.is_object()) {
+        OrderedJson out = OrderedJson::object();
+        for (const auto& [key, element] : value.items()) {
+            out[text::oneLineText(key)] = withOneLineTexts(element);
+        }
+        return out;
+    }
+    return value;
+}
+
+/// The JSON with its texts cleaned; a text that is not JSON is cleaned as one line itself. A text
+/// with nothing to clean stays byte for byte as it was written.
+std::string oneLineJsonText(const std::string& text) {
+    const auto parsed = json::parseOrdered(text);
+    if (!parsed) {
+        return text::oneLineText(text);
+    }
+    const OrderedJson cleaned = withOneLineTexts(*parsed);
+    return cleaned == *parsed ? text : json::compact(cleaned);
+}
+
+}  // namespace
+
 EncodedWrite withTypedTexts(const TableInfo& table, const EncodedWrite& write) {
     EncodedWrite cleaned = write;
     std::size_t slot = 0;
@@ -99,6 +136,9 @@ EncodedWrite withTypedTexts(const TableInfo& table, const EncodedWrite& write) {
                 break;
             case TextForm::lines:
                 *text = text::multiLineText(*text);
+                break;
+            case TextForm::oneLineJson:
+                *text = oneLineJsonText(*text);
                 break;
             case TextForm::asGiven:
                 break;

@@ -6,31 +6,31 @@
 
 namespace corvane::db {
 
-#define CORVANE_DB_TACTICS_COLUMNS(C)       \
-    C(id, Text, Required)                   \
-    C(workspaceId, Text, Default(""))       \
-    C(teamId, Text, Nullable)               \
-    C(name, Text, Required, OneLine)        \
-    C(notes, Text, Nullable, Lines)         \
-    C(category, Text, Default("open_play")) \
-    C(playType, Text, Default("attack"))    \
-    C(phaseSide, Text, Default("centre"))   \
-    C(style, Text, Default("mixed"))        \
-    C(rating, Integer, Default(0))          \
-    C(tags, Text, Default("[]"))            \
-    C(status, Text, Default("draft"))       \
-    C(preferredFieldViewId, Text, Nullable) \
-    C(clonedFromTacticId, Text, Nullable)   \
-    C(cameraConfig, Text, Nullable)         \
-    C(markerAppearance, Text, Nullable)     \
-    C(layerVisibility, Text, Nullable)      \
-    C(version, Integer, Default(1))         \
-    C(createdAt, DateTime, Required)        \
-    C(updatedAt, DateTime, Required)        \
-    C(deletedAt, DateTime, Nullable)        \
-    C(documentJson, Text, Nullable)         \
-    C(documentHash, Text, Nullable)         \
-    C(isDirty, Boolean, Default(false))     \
+#define CORVANE_DB_TACTICS_COLUMNS(C)         \
+    C(id, Text, Required)                     \
+    C(workspaceId, Text, Default(""))         \
+    C(teamId, Text, Nullable)                 \
+    C(name, Text, Required, OneLine)          \
+    C(notes, Text, Nullable, Lines)           \
+    C(category, Text, Default("open_play"))   \
+    C(playType, Text, Default("attack"))      \
+    C(phaseSide, Text, Default("centre"))     \
+    C(style, Text, Default("mixed"))          \
+    C(rating, Integer, Default(0))            \
+    C(tags, Text, Default("[]"), OneLineJson) \
+    C(status, Text, Default("draft"))         \
+    C(preferredFieldViewId, Text, Nullable)   \
+    C(clonedFromTacticId, Text, Nullable)     \
+    C(cameraConfig, Text, Nullable)           \
+    C(markerAppearance, Text, Nullable)       \
+    C(layerVisibility, Text, Nullable)        \
+    C(version, Integer, Default(1))           \
+    C(createdAt, DateTime, Required)          \
+    C(updatedAt, DateTime, Required)          \
+    C(deletedAt, DateTime, Nullable)          \
+    C(documentJson, Text, Nullable)           \
+    C(documentHash, Text, Nullable)           \
+    C(isDirty, Boolean, Default(false))       \
     C(hasUnsavedDraft, Boolean, Default(false))
 
 // The companion's `copyWith` is the fork of a conflicting tactic: the sync engine takes

@@ -8,8 +8,9 @@ namespace corvane::import {
 
 namespace {
 
+// Sports data is fetched only on a known connection: a value still loading counts as offline.
 bool countsAsOnline(const std::optional<bool>& online) {
-    return online.value_or(true);
+    return online.value_or(false);
 }
 
 }  // namespace

@@ -166,12 +166,28 @@ void MatchLibraryCardList::replace(std::vector<Card> cards) {
 // The model.
 
 MatchesLibraryModel::MatchesLibraryModel(ProviderContainer& container, const LocalizationScope& texts,
-                                         Ports ports, std::shared_ptr<const Clock> clock, QObject* parent)
+                                         Ports ports, std::shared_ptr<const Clock> clock, QObject* parent,
+                                         std::shared_ptr<MatchLibraryMemory> memory)
     : QObject(parent)
     , _container(container)
     , _texts(texts)
     , _ports(std::move(ports))
-    , _clock(std::move(clock)) {
+    , _clock(std::move(clock))
+    , _memory(std::move(memory)) {
+    if (_memory) {
+        const auto activeWorkspace = [this] { return _container.read(activeWorkspaceIdProvider)->state(); };
+        if (_memory->workspaceId == activeWorkspace()) {
+            _query = _memory->query;
+            _layoutChosen = _memory->layoutChosen;
+        } else {
+            *_memory = MatchLibraryMemory{};
+        }
+        connect(this, &MatchesLibraryModel::queryChanged, this, [this, activeWorkspace] {
+            _memory->workspaceId = activeWorkspace();
+            _memory->query = _query;
+            _memory->layoutChosen = _layoutChosen;
+        });
+    }
     const auto refollow = [this, weak = std::weak_ptr<bool>(_alive)](const auto&) {
         // A rebuilt provider is followed anew once the rebuild has finished.
         QTimer::singleShot(0, this, [this, weak] {
@@ -496,6 +512,15 @@ void MatchesLibraryModel::setSearch(const QString& search) {
         return;
     }
     keepLayoutAndSet(_query.copyWith({.search = search.toStdString()}));
+}
+
+void MatchesLibraryModel::setKeptScroll(double scrollY) {
+    if (!_memory || _memory->scrollY == scrollY) {
+        return;
+    }
+    _memory->workspaceId = _container.read(activeWorkspaceIdProvider)->state();
+    _memory->scrollY = scrollY;
+    Q_EMIT keptScrollChanged();
 }
 
 void MatchesLibraryModel::setTab(int tab) {

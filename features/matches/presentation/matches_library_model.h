@@ -107,11 +107,23 @@ private:
     std::vector<Card> _cards;
 };
 
+/// What the library showed last, kept while the app runs, so that coming back from a match finds
+/// the same filters, sort, layout and scroll place in the same workspace.
+struct MatchLibraryMemory {
+    std::optional<std::string> workspaceId;
+    MatchLibraryQuery query;
+    bool layoutChosen = false;
+    /// The cards' scroll offset, in the view's content coordinates.
+    double scrollY = 0;
+};
+
 class MatchesLibraryModel : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(MatchesLibraryModel)
     QML_UNCREATABLE("Made by MatchesScreens.library()")
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    /// Where the cards were scrolled to when the library was last left; the view writes it back.
+    Q_PROPERTY(double keptScroll READ keptScroll WRITE setKeptScroll NOTIFY keptScrollChanged)
     Q_PROPERTY(QString loadError READ loadError NOTIFY changed)
     Q_PROPERTY(bool canWrite READ canWrite NOTIFY changed)
     Q_PROPERTY(bool showViewOnly READ showViewOnly NOTIFY changed)
@@ -188,15 +200,19 @@ public:
         std::function<std::optional<std::string>()> onlineRefusal{};
     };
 
+    /// `memory`, when given, starts the library where it was last left in the active workspace and
+    /// follows every change of its query.
     MatchesLibraryModel(ProviderContainer& container, const LocalizationScope& texts, Ports ports,
                         std::shared_ptr<const Clock> clock = SystemClock::shared(),
-                        QObject* parent = nullptr);
+                        QObject* parent = nullptr, std::shared_ptr<MatchLibraryMemory> memory = nullptr);
     ~MatchesLibraryModel() override;
 
     /// The ports over the container's match repository (read at each use) and the router.
     static Ports repositoryPorts(ProviderContainer& container, std::function<void(std::string)> go);
 
     bool loading() const { return _loading; }
+    double keptScroll() const { return _memory ? _memory->scrollY : 0; }
+    void setKeptScroll(double scrollY);
     QString loadError() const { return _loadError; }
     bool canWrite() const;
     bool showViewOnly() const;
@@ -302,6 +318,7 @@ public:
 Q_SIGNALS:
     void changed();
     void queryChanged();
+    void keptScrollChanged();
     void layoutFlagsChanged();
     void notice(const QString& text);
     void actionDone(const QString& matchId, bool done);
@@ -350,6 +367,7 @@ private:
     const LocalizationScope& _texts;
     Ports _ports;
     std::shared_ptr<const Clock> _clock;
+    std::shared_ptr<MatchLibraryMemory> _memory;
     MatchLibraryQuery _query;
     bool _layoutChosen = false;
     bool _compactPhone = false;

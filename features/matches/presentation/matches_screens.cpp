@@ -21,7 +21,8 @@ MatchesScreens::MatchesScreens(ProviderContainer& container, const LocalizationS
 
 MatchesLibraryModel* MatchesScreens::library(QObject* screen) {
     auto* model =
-        new MatchesLibraryModel(_container, _texts, MatchesLibraryModel::repositoryPorts(_container, _go));
+        new MatchesLibraryModel(_container, _texts, MatchesLibraryModel::repositoryPorts(_container, _go),
+                                SystemClock::shared(), nullptr, _libraryMemory);
     ownedByScreen(model, screen);
     return model;
 }

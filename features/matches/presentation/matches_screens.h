@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "features/sharing/presentation/cloud_features_watch.h"
@@ -50,6 +51,8 @@ private:
     const LocalizationScope& _texts;
     std::function<void(std::string)> _go;
     std::unique_ptr<sharing::CloudFeaturesWatch> _cloud;
+    /// Shared by the library's models one after the other, so a return finds the library as it was.
+    std::shared_ptr<MatchLibraryMemory> _libraryMemory = std::make_shared<MatchLibraryMemory>();
 };
 
 /// Registers the module and puts `MatchesScreens` into the engine; the object lives as long as the

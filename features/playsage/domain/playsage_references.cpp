@@ -71,6 +71,10 @@ std::map<std::string, std::string> PlaysageReferences::sync(
             // Appended, not concatenated: GCC 12 warns falsely about `std::string + std::string` at -O3.
             std::string next(1, prefix);
             next.append(std::to_string(highest + 1));
+            if (found != playerReferences.end()) {
+                // The old number stays taken under a key no placement has, so it is not given again.
+                playerReferences.emplace("retired:" + found->second, found->second);
+            }
             playerReferences[id] = next;
             used.insert(next);
             found = playerReferences.find(id);

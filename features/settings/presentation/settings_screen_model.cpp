@@ -17,7 +17,8 @@ std::string settingsAccountLabel(const AppLocalizations& l, const SessionState& 
         return std::string(l.settingsAccountLocal());
     }
     if (session.signedIn()) {
-        return session.email().value_or(session.displayName().value_or(std::string(l.settingsAccountSignedIn())));
+        return session.email().value_or(
+            session.displayName().value_or(std::string(l.settingsAccountSignedIn())));
     }
     return std::string(l.settingsAccountNotSignedIn());
 }
@@ -208,12 +209,21 @@ void SettingsScreenModel::setThemeMode(int mode) {
     if (mode < 0 || mode > 2 || !_ports.setThemeMode) {
         return;
     }
-    _ports.setThemeMode(static_cast<ThemeMode>(mode));
+    try {
+        _ports.setThemeMode(static_cast<ThemeMode>(mode));
+    } catch (...) {
+        report(std::current_exception());
+    }
 }
 
 void SettingsScreenModel::setLocaleCode(const QString& code) {
-    if (_ports.setLocaleCode) {
+    if (!_ports.setLocaleCode) {
+        return;
+    }
+    try {
         _ports.setLocaleCode(code.toStdString());
+    } catch (...) {
+        report(std::current_exception());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "core/database/app_database.h"
+#include "core/painting/kit_look.h"
 #include "core/push/push_service.h"
 #include "core/sync/sync_providers.h"
 #include "features/authentication/data/auth_repository.h"
@@ -19,7 +20,7 @@
 #include "features/tactics/data/repository/tactic_repository.h"
 #include "features/teams/data/team_providers.h"
 #include "features/teams/data/team_repository.h"
-#include "features/teams/domain/kit_look.h"
+#include "features/teams/domain/team_kit_looks.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/locale_controller.h"
 #include "shared/l10n/theme_mode_controller.h"
@@ -140,10 +141,14 @@ SettingsScreenModel::Ports containerSettingsPorts(ProviderContainer& container,
     ProviderContainer* c = &container;
     SettingsScreenModel::Ports ports;
     ports.setThemeMode = [c](ThemeMode mode) {
-        c->read(themeModeControllerProvider)->setThemeMode(mode);
+        if (!c->read(themeModeControllerProvider)->setThemeMode(mode)) {
+            throw c->read(sharedPreferencesProvider)->lastWriteFailure();
+        }
     };
     ports.setLocaleCode = [c](std::string code) {
-        c->read(localeControllerProvider)->setLocaleCode(code);
+        if (!c->read(localeControllerProvider)->setLocaleCode(code)) {
+            throw c->read(sharedPreferencesProvider)->lastWriteFailure();
+        }
     };
     ports.hasPendingChanges = [c] {
         return c->read(authRepositoryProvider)->hasPendingChanges();
@@ -255,7 +260,7 @@ BoardAppearanceModel* SettingsScreens::boardDefaults() {
     };
     ports.kitPrimary = [c]() -> std::optional<std::uint32_t> {
         const auto team = settingsActiveTeam(*c);
-        return team ? std::optional(teams::KitLook::mainOf(*team).primary) : std::nullopt;
+        return team ? std::optional(teams::mainKitOf(*team).primary) : std::nullopt;
     };
     ports.setAppearance = [c](models::MarkerAppearance next) {
         c->read(markerAppearanceProvider)->set(next);
@@ -302,11 +307,11 @@ BoardAppearanceModel* SettingsScreens::boardPanel(const QString& tacticIdText) {
     };
     ports.kitPrimary = [activeTeam]() -> std::optional<std::uint32_t> {
         const auto team = activeTeam();
-        return team ? std::optional(teams::KitLook::mainOf(*team).primary) : std::nullopt;
+        return team ? std::optional(teams::mainKitOf(*team).primary) : std::nullopt;
     };
     ports.oppositionPrimary = [activeTeam]() -> std::optional<std::uint32_t> {
         const auto team = activeTeam();
-        return team ? std::optional(teams::KitLook::oppositionOf(*team).primary) : std::nullopt;
+        return team ? std::optional(teams::oppositionKitOf(*team).primary) : std::nullopt;
     };
     // The writes are started without waiting; a refused write shows as the row staying as it was.
     ports.setAppearance = [c, tacticId](models::MarkerAppearance next) {
@@ -320,7 +325,7 @@ BoardAppearanceModel* SettingsScreens::boardPanel(const QString& tacticIdText) {
     };
     ports.setOppositionPrimary = [c, activeTeam](std::uint32_t argb) {
         if (const auto team = activeTeam()) {
-            teams::KitLook look = teams::KitLook::oppositionOf(*team);
+            teams::KitLook look = teams::oppositionKitOf(*team);
             look.primary = argb;
             c->read(teams::teamRepositoryProvider)->updateOppositionKit(*team, look).onFailed([] {});
         }

@@ -18,9 +18,9 @@
 #include "core/async/stream.h"
 #include "core/database/app_database.h"
 #include "core/database/tables/teams_table.h"
+#include "core/painting/kit_look.h"
 #include "core/sync/mutation_writer.h"
 #include "core/time/clock.h"
-#include "features/teams/domain/kit_look.h"
 
 namespace corvane::teams {
 

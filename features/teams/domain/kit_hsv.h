@@ -1,7 +1,7 @@
 #pragma once
 
 // Kit colours as hue, saturation and value, for the custom colour dialog's sliders.
-#include "features/teams/domain/kit_look.h"
+#include "core/painting/kit_look.h"
 
 namespace corvane::teams {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "features/teams/domain/kit_look.h"
+#include "core/painting/kit_look.h"
 
 namespace corvane::teams::KitPalette {
 

@@ -6,9 +6,19 @@
 #include <functional>
 #include <optional>
 
-#include "features/teams/domain/kit_look.h"
+#include "core/painting/kit_look.h"
+
+namespace corvane::db {
+struct Team;
+}
 
 namespace corvane::teams {
+
+/// The team row's main kit (the `kit_` columns), opposition kit (`opposition_kit_`) and goalkeeper
+/// kit (`gk_kit_`); colours through `KitPalette::fromStored`, numbers as stored.
+KitLook mainKitOf(const db::Team& team);
+KitLook oppositionKitOf(const db::Team& team);
+KitLook goalkeeperKitOf(const db::Team& team);
 
 struct TeamKitLooks {
     KitLook main;

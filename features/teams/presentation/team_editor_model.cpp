@@ -13,6 +13,7 @@
 #include "core/sports/sport_registry.h"
 #include "features/teams/data/team_providers.h"
 #include "features/teams/domain/kit_palette.h"
+#include "features/teams/domain/team_kit_looks.h"
 #include "features/teams/domain/team_library.h"
 #include "features/teams/presentation/image_source/team_image_source.h"
 #include "features/teams/presentation/kit_color_choice.h"
@@ -148,15 +149,15 @@ bool TeamEditorModel::hasGoalkeeperKit() const {
 }
 
 QString TeamEditorModel::mainColor() const {
-    return _team ? editorHex(KitLook::mainOf(*_team).primary) : QString();
+    return _team ? editorHex(mainKitOf(*_team).primary) : QString();
 }
 
 QString TeamEditorModel::goalkeeperColor() const {
-    return _team ? editorHex(KitLook::gkOf(*_team).primary) : QString();
+    return _team ? editorHex(goalkeeperKitOf(*_team).primary) : QString();
 }
 
 QString TeamEditorModel::oppositionColor() const {
-    return _team ? editorHex(KitLook::oppositionOf(*_team).primary) : QString();
+    return _team ? editorHex(oppositionKitOf(*_team).primary) : QString();
 }
 
 QStringList TeamEditorModel::swatches() const {
@@ -239,12 +240,12 @@ void TeamEditorModel::changeKit(const QString& kit, const KitLookChanges& change
     }
     const std::shared_ptr<TeamRepository> repository = _container.read(teamRepositoryProvider);
     if (kit == QLatin1String("goalkeeper")) {
-        report(repository->updateGkKit(*_team, KitLook::gkOf(*_team).copyWith(changes)), false);
+        report(repository->updateGkKit(*_team, goalkeeperKitOf(*_team).copyWith(changes)), false);
     } else if (kit == QLatin1String("opposition")) {
-        report(repository->updateOppositionKit(*_team, KitLook::oppositionOf(*_team).copyWith(changes)),
+        report(repository->updateOppositionKit(*_team, oppositionKitOf(*_team).copyWith(changes)),
                false);
     } else {
-        report(repository->updateMainKit(*_team, KitLook::mainOf(*_team).copyWith(changes)), false);
+        report(repository->updateMainKit(*_team, mainKitOf(*_team).copyWith(changes)), false);
     }
 }
 
@@ -316,15 +317,15 @@ QStringList TeamEditorModel::extraSwatches() const {
 }
 
 TeamKitLookValue TeamEditorModel::mainLook() const {
-    return _team ? TeamKitLookValue(KitLook::mainOf(*_team)) : TeamKitLookValue();
+    return _team ? TeamKitLookValue(mainKitOf(*_team)) : TeamKitLookValue();
 }
 
 TeamKitLookValue TeamEditorModel::goalkeeperLook() const {
-    return _team ? TeamKitLookValue(KitLook::gkOf(*_team)) : TeamKitLookValue();
+    return _team ? TeamKitLookValue(goalkeeperKitOf(*_team)) : TeamKitLookValue();
 }
 
 TeamKitLookValue TeamEditorModel::oppositionLook() const {
-    return _team ? TeamKitLookValue(KitLook::oppositionOf(*_team)) : TeamKitLookValue();
+    return _team ? TeamKitLookValue(oppositionKitOf(*_team)) : TeamKitLookValue();
 }
 
 QString TeamKitLookValue::hexOf(KitArgb color) {

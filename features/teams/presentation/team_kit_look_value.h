@@ -7,7 +7,7 @@
 #include <QMetaType>
 #include <QString>
 
-#include "features/teams/domain/kit_look.h"
+#include "core/painting/kit_look.h"
 
 namespace corvane::teams {
 

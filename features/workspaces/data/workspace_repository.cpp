@@ -259,7 +259,13 @@ QFuture<void> WorkspaceRepository::syncStoredRole() const {
     return _shared->database->transaction([userId = _shared->userId](DatabaseSession& s) {
         std::vector<WorkspaceMembership> memberships =
             userId ? queryMemberships(s, *userId) : std::vector<WorkspaceMembership>{};
-        const WorkspaceAccess access = WorkspaceAccess::resolve(std::move(memberships), activeIdIn(s));
+        const std::optional<std::string> stored = activeIdIn(s);
+        const WorkspaceAccess access = WorkspaceAccess::resolve(std::move(memberships), stored);
+        // The workspace shown stays the one shown at the next start: a start that finds no usable
+        // id stored makes the personal workspace active instead.
+        if (access.workspace() && stored != access.workspace()->id) {
+            AppDatabase::setSetting(s, setting_keys::kActiveWorkspaceId, access.workspace()->id);
+        }
         const std::string role = workspaceRoleName(access.role());
         if (AppDatabase::setting(s, setting_keys::kActiveWorkspaceRole) != role) {
             AppDatabase::setSetting(s, setting_keys::kActiveWorkspaceRole, role);

@@ -68,9 +68,10 @@ public:
     /// not checked.
     QFuture<void> setActive(std::string workspaceId, WorkspaceRole role) const;
 
-    /// Rewrites only `active_workspace_role`, to the user's role in the workspace the access context
-    /// resolves to ("viewer" when there is none), so that the role the write path checks follows
-    /// the memberships and the user. `writes_frozen` stays as it is.
+    /// Stores the workspace the access context resolves to as `active_workspace_id` when the stored
+    /// id is none of the user's workspaces, and rewrites `active_workspace_role` to the user's role
+    /// in it ("viewer" when there is none), so that the role the write path checks follows the
+    /// memberships and the user. `writes_frozen` stays as it is.
     QFuture<void> syncStoredRole() const;
 
     /// The active members of a workspace in the order they joined, with their profiles.

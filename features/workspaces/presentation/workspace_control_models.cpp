@@ -155,7 +155,7 @@ void WorkspaceSwitcherModel::rebuild() {
     const std::optional<std::string>& userId = _facts->userId();
     const auto rowOf = [&](const Workspace& workspace) {
         return WorkspaceMenuModel::Row{workspace.id,
-                                       workspace.name,
+                                       WorkspaceControls::displayName(l, workspace),
                                        workspace.sportId,
                                        CatalogLabels::sport(l, workspace.sportId),
                                        userId.has_value() && isSharedWithUser(workspace, *userId),

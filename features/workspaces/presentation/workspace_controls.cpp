@@ -1,6 +1,7 @@
 #include "features/workspaces/presentation/workspace_controls.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/text/utf16.h"
 #include "features/workspaces/domain/workspace_name_rules.h"
@@ -20,13 +21,20 @@ bool isOwnerOf(const WorkspaceAccess& access) {
 
 }  // namespace
 
+std::string displayName(const AppLocalizations& l, const Workspace& workspace) {
+    const bool blank = std::all_of(workspace.name.begin(), workspace.name.end(),
+                                   [](unsigned char c) { return std::isspace(c) != 0; });
+    return blank ? std::string(l.workspacesFallback()) : workspace.name;
+}
+
 std::string identityLabel(const AppLocalizations& l, const Workspace& workspace,
                           const std::optional<std::string>& userId) {
     const std::string sport = CatalogLabels::sport(l, workspace.sportId);
+    const std::string name = displayName(l, workspace);
     if (userId && isSharedWithUser(workspace, *userId)) {
-        return l.workspaceIdentityShared(workspace.name, sport);
+        return l.workspaceIdentityShared(name, sport);
     }
-    return l.workspaceIdentity(workspace.name, sport);
+    return l.workspaceIdentity(name, sport);
 }
 
 double menuWidth(double available) {

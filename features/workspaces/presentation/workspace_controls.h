@@ -15,7 +15,10 @@ class AppLocalizations;
 
 namespace WorkspaceControls {
 
-/// "name, sport" or, shared with the user, "name, sport, Shared with you".
+/// The workspace's name, or the switcher's fallback text when it has none.
+std::string displayName(const AppLocalizations& l, const Workspace& workspace);
+
+/// "name, sport" or, shared with the user, "name, sport, Shared with you" (name as `displayName`).
 std::string identityLabel(const AppLocalizations& l, const Workspace& workspace,
                           const std::optional<std::string>& userId);
 

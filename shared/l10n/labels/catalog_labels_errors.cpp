@@ -1,9 +1,9 @@
 // The texts of user-facing failures, by their stable codes.
 #include <array>
 
+#include "core/errors/error_text.h"
 #include "shared/l10n/labels/catalog_labels.h"
 #include "shared/l10n/labels/label_tables.h"
-#include "core/errors/error_text.h"
 
 namespace corvane {
 
@@ -53,6 +53,8 @@ constexpr std::array kErrorTexts = std::to_array<labels::KeyEntry>({
     {"local_data_unavailable", &L::errorLocalDataUnavailable},
     // The causes of a database failure (core/database/database_failure.h).
     {"database.disk_full", &L::errorStorageFull},
+    {"preferences.storage_full", &L::errorStorageFull},
+    {"preferences.not_saved", &L::errorActionFailed},
     {"database.locked", &L::errorDataLocked},
     {"database.damaged", &L::errorDataDamaged},
     {"database.not_a_database", &L::errorDataDamaged},

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <numbers>
 
-#include "features/tactics/domain/painting/ball_mesh_palette.h"
+#include "core/painting/ball_mesh_palette.h"
 #include "shared/widgets/board/box_shadow.h"
 #include "shared/widgets/board/painting/football_ball_painter.h"
 #include "shared/widgets/board/plan/painted_ball.h"

@@ -5,8 +5,8 @@
 #include <QSizeF>
 #include <string_view>
 
+#include "core/painting/projected_football_ball.h"
 #include "core/sports/object_catalog.h"
-#include "features/tactics/domain/painting/projected_football_ball.h"
 
 namespace corvane::board {
 

@@ -5,7 +5,7 @@
 #include <QSizeF>
 #include <optional>
 
-#include "features/teams/domain/kit_look.h"
+#include "core/painting/kit_look.h"
 
 namespace corvane::board {
 

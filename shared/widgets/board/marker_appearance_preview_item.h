@@ -4,7 +4,7 @@
 #include <QQmlEngine>
 #include <QQuickPaintedItem>
 
-#include "features/teams/domain/kit_look.h"
+#include "core/painting/kit_look.h"
 #include "shared/widgets/board/marker_appearance_value.h"
 #include "shared/widgets/board/player_marker_painter.h"
 

@@ -13,6 +13,7 @@
 
 #include "shared/widgets/board/board_text.h"
 #include "shared/widgets/board/box_shadow.h"
+#include "shared/widgets/board/jersey_painter.h"
 #include "shared/widgets/board/painting/image_blur.h"
 
 namespace corvane::board {

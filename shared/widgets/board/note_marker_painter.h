@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "features/tactics/domain/notes/board_note_style.h"
+#include "core/painting/board_note_style.h"
 
 namespace corvane::board {
 

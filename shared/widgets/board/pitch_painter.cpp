@@ -7,11 +7,11 @@
 #include <cmath>
 #include <mutex>
 
+#include "core/painting/argb.h"
 #include "core/sports/sport_registry.h"
 #include "core/surfaces/basketball_pitch_paths.h"
 #include "core/surfaces/rugby_pitch_paths.h"
 #include "core/surfaces/sport_profile_surface.h"
-#include "features/tactics/domain/painting/argb.h"
 #include "shared/widgets/board/painting/qt_paint.h"
 #include "shared/widgets/board/painting/wide_stroke.h"
 #include "shared/widgets/board/pitch_equipment_painter.h"
@@ -435,7 +435,16 @@ void PitchPainter::paintBasketballShadows(QPainter& canvas, const QRectF& rect) 
                 fillShape(canvas, *path, color);
             }
         }
-        drawPolylines(canvas, rect, pen, basketball::basketShadow(end));
+        // One path stroked once: the net's crossing strands must not darken where they overlap,
+        // or the shadow reads as a second ball.
+        QPainterPath basket;
+        for (const PitchPolyline& strand : basketball::basketShadow(end)) {
+            addPolyline(basket, rect, strand);
+        }
+        QPainterPathStroker stroker(pen);
+        QPainterPath outline = stroker.createStroke(basket);
+        outline.setFillRule(Qt::WindingFill);
+        canvas.fillPath(outline, color);
     }
 }
 

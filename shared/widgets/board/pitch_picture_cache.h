@@ -15,6 +15,10 @@ class PitchPictureCache {
 public:
     /// Draws the pitch into `target` on the canvas, from the kept picture when it still shows it.
     void draw(QPainter& canvas, const QRectF& target, PitchPainter next, double devicePixelRatio);
+    /// Paints the picture again when it no longer shows what `next` paints into `target`.
+    void prepare(const QRectF& target, PitchPainter next, double devicePixelRatio);
+    /// Draws the kept picture into `target`; only reads the cache, so bands may draw it at once.
+    void drawKept(QPainter& canvas, const QRectF& target) const;
 
     /// How many times the picture was painted afresh.
     int renderCount() const { return _renderCount; }

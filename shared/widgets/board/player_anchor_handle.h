@@ -7,8 +7,8 @@
 #include <QString>
 #include <optional>
 
-#include "features/tactics/domain/arrows/player_foot_anchors.h"
-#include "features/tactics/domain/arrows/rules/arrow_slot.h"
+#include "core/painting/arrow_slot.h"
+#include "core/painting/player_foot_anchors.h"
 #include "shared/theme/app_theme.h"
 
 namespace corvane::board {

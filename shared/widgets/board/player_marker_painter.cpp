@@ -210,21 +210,23 @@ void PlayerMarkerPainter::paint(QPainter& canvas, QSizeF box) const {
         return;
     }
     if (!_sprite || _sprite->box != box || _sprite->scale != scale) {
-        const QRectF extent = this->extent(box);
-        Sprite sprite{
-            QImage((extent.size() * scale).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied), box,
-            scale, extent};
-        sprite.image.setDevicePixelRatio(scale);
-        sprite.image.fill(Qt::transparent);
-        QPainter layer(&sprite.image);
-        scaleToDevicePixelRatio(layer);
-        layer.translate(-extent.topLeft());
-        paintParts(layer, box);
-        layer.end();
-        _sprite = std::move(sprite);
+        _sprite = Sprite{picture(box, scale), box, scale, extent(box)};
     }
     // Placed on whole device pixels, so the image is copied rather than resampled.
     drawOnDevicePixels(canvas, _sprite->extent.topLeft(), _sprite->image);
+}
+
+QImage PlayerMarkerPainter::picture(QSizeF box, double scale) const {
+    const QRectF extent = this->extent(box);
+    QImage image((extent.size() * scale).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    QPainter layer(&image);
+    scaleToDevicePixelRatio(layer);
+    layer.translate(-extent.topLeft());
+    paintParts(layer, box);
+    layer.end();
+    return image;
 }
 
 void PlayerMarkerPainter::paintParts(QPainter& canvas, QSizeF box) const {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-#include "features/teams/domain/kit_look.h"
+#include "core/painting/kit_look.h"
 #include "shared/models/marker_appearance.h"
 
 namespace corvane::board {
@@ -93,6 +93,11 @@ public:
     /// Paints from a sprite kept by this painter when the canvas only moves and scales, so a board
     /// that repaints a still marker (or one that only moves) draws one image; otherwise paints afresh.
     void paint(QPainter& canvas, QSizeF box) const;
+    /// The marker in `box` rasterised at `scale` device pixels a logical pixel, over `extent(box)`:
+    /// the picture `paint` draws.
+    QImage picture(QSizeF box, double scale) const;
+    /// Paints the marker's parts straight onto the canvas, keeping no picture.
+    void paintParts(QPainter& canvas, QSizeF box) const;
     /// Where the marker paints, relative to its box: everything it draws with room for the blurred
     /// halo and shadows.
     QRectF extent(QSizeF box) const;
@@ -106,7 +111,6 @@ public:
     QColor baseColor() const;
 
 private:
-    void paintParts(QPainter& canvas, QSizeF box) const;
     void paintJerseyToken(QPainter& canvas, const PlayerMarkerLayout& layout) const;
     void paintCircleToken(QPainter& canvas, const QRectF& circle) const;
     void paintBadge(QPainter& canvas, const PlayerMarkerLayout& layout) const;

@@ -25,14 +25,15 @@ Item {
     implicitHeight: 18
     height: 18
 
-    Rectangle {
+    SoftShadow {
         objectName: "badge-shadow"
         visible: root.elevated
-        y: 1
         width: pill.width
         height: pill.height
         radius: 9
-        color: Qt.rgba(0, 0, 0, 0.28 * 0.5)
+        blur: 6
+        offsetY: 1
+        color: Qt.rgba(0, 0, 0, 0.28)
     }
 
     Rectangle {

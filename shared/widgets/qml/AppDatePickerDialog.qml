@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import QtQuick.Layouts
 import Corvane.Theme
 import Corvane.UiKit
@@ -155,7 +156,7 @@ Popup {
             Button {
                 objectName: "date-picker-cancel"
                 text: dialog.cancelText
-                flat: true
+                variant: "text"
                 onClicked: dialog.close()
             }
             Button {

@@ -59,35 +59,48 @@ Item {
     objectName: key
     implicitWidth: 240
     implicitHeight: 56
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: label !== "" ? label : hint
 
+    // The closed field takes the text fields' look: their fill and outline, the focused outline while
+    // the menu is open, and a label that floats above the choice and rests inside while there is none.
     Rectangle {
         id: field
         objectName: "dropdown-field"
+        readonly property bool labelFloats: root.label !== "" && (root.selectedIndex >= 0 || popup.opened)
+        readonly property real inset: Theme.phone ? 12 : 14
+        readonly property real labelTop: Theme.phone ? 5 : 7
         anchors.fill: parent
         radius: 8
-        color: Theme.inputFill
+        color: Theme.withOpacity(Theme.inputFill, 0.65)
         border.width: popup.opened ? 2 : 1
-        border.color: popup.opened ? Theme.focusOutline : Theme.controlBorder
+        border.color: popup.opened ? Theme.focusOutline : Theme.outline
 
         Text {
             objectName: "dropdown-label"
             visible: root.label !== ""
-            x: 14
-            y: 6
+            x: field.inset
+            y: field.labelFloats ? field.labelTop : 0
+            width: parent.width - field.inset - 40
+            height: field.labelFloats ? Theme.labelMedium.lineHeight : parent.height
             text: root.label
             textFormat: Text.PlainText
-            font: Theme.labelSmall.font
-            color: popup.opened ? Theme.primary : Theme.onSurfaceVariant
+            font: field.labelFloats ? Theme.labelMedium.font : Theme.bodyMedium.font
+            color: field.labelFloats ? Theme.onSurfaceVariant : Theme.mutedText
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
         }
         Text {
             objectName: "dropdown-value"
-            x: 14
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: root.label !== "" ? 7 : 0
-            width: parent.width - 14 - 40
+            // The hint only while the label is up or there is none.
+            visible: root.selectedIndex >= 0 || root.label === "" || field.labelFloats
+            x: field.inset
+            readonly property real valueTop: root.label !== "" ? field.labelTop + Theme.labelMedium.lineHeight : 0
+            y: valueTop + (parent.height - valueTop - (root.label !== "" ? (Theme.phone ? 8 : 10) : 0) - height) / 2
+            width: parent.width - field.inset - 40
             text: root.selectedIndex >= 0 ? root.items[root.selectedIndex].text : root.hint
             textFormat: Text.PlainText
-            font: Theme.bodyLarge.font
+            font: Theme.bodyMedium.font
             elide: Text.ElideRight
             color: root.selectedIndex >= 0 ? Theme.onSurface : Theme.mutedText
         }
@@ -110,7 +123,7 @@ Item {
     KitMenuPopup {
         id: popup
         objectName: "dropdown-menu"
-        y: root.height
+        openY: root.height
         menuWidth: root.menuWidth
         // A tap outside only closes the menu.
         modal: true

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 
@@ -160,7 +161,7 @@ Item {
                 id: barAction
                 objectName: "empty-state-bar-action"
                 visible: root.showAction
-                flat: true
+                variant: "text"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.actionLabel
                 onClicked: root.actionTriggered()

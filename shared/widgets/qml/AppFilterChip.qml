@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
 
-// A filter chip: a toggle (stadium, no border, filled while selected), or, as `menuTrigger`, the
-// outlined pill with the current value and an expand icon that a filter menu wraps.
+// A filter chip: a toggle (a stadium outlined while off, filled in the primary colour while on),
+// or, as `menuTrigger`, the outlined pill with the current value and an expand icon that a filter
+// menu wraps.
 Item {
     id: root
 
@@ -68,10 +69,13 @@ Item {
         Accessible.name: root.label
         onClicked: root.toggled(!root.selected)
         background: Rectangle {
+            objectName: "filter-chip-fill"
             radius: height / 2
             antialiasing: true
             color: root.selected ? Theme.primary
-                   : toggle.down ? Theme.withOpacity(Theme.onSurface, 0.12) : Theme.surfaceContainer
+                   : toggle.down ? Theme.withOpacity(Theme.onSurface, 0.12) : "transparent"
+            border.width: 1
+            border.color: root.selected ? Theme.primary : Theme.outline
         }
         contentItem: Text { // qmllint disable deferred-property-id
             id: toggleText

@@ -3,9 +3,9 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
 
-// The outlined button: a 1-pixel border around an optional kit icon and the label, no fill. The
-// style's own `outlined` switch is out of the linter's sight (screens resolve `Button` to the plain
-// Controls type), so screens use this instead. Without an action it draws disabled.
+// The kit's compact outlined button: a 1-pixel border around an optional kit icon and the label, no
+// fill, 44 high with 16 on each side, its outline optionally in its ink (the style's Button with the
+// "outlined" variant is the theme's 52-high one). Without an action it draws disabled.
 Item {
     id: root
 

@@ -74,8 +74,6 @@ Item {
 
     KitMenuPopup {
         id: popup
-        x: 0
-        y: 0
         onPicked: value => root.selected(value)
     }
 }

@@ -103,19 +103,11 @@ Item {
                 GlassFrost {
                     objectName: "glass-frost"
                     readonly property Item copy: panel.sharedBlur ? panel.backdrop : own.item // qmllint disable type unqualified
-                    readonly property Item behind: copy ? copy.source : null // qmllint disable type
+                    behind: copy ? copy.source : null // qmllint disable type
                     anchors.fill: parent
                     source: copy ? copy.texture : null // qmllint disable type
-                    // Where the panel lies on what it frosts; moves of its ancestors are picked up on the next change.
-                    sourceRect: {
-                        panel.x; panel.y; panel.width; panel.height
-                        if (!behind) return Qt.rect(0, 0, 1, 1)
-                        const part = copy.copied
-                        const w = Math.max(1, part.width)
-                        const h = Math.max(1, part.height)
-                        const at = panel.mapToItem(behind, 0, 0)
-                        return Qt.rect((at.x - part.x) / w, (at.y - part.y) / h, panel.width / w, panel.height / h)
-                    }
+                    // It follows where it lies on what it frosts, its ancestors' moves included.
+                    behindPart: copy ? copy.copied : Qt.rect(0, 0, 0, 0) // qmllint disable type
                     radius: panel.effectiveRadius // qmllint disable unqualified
                     opaque: copy ? copy.opaque : false // qmllint disable type
                     visible: source !== null && behind !== null

@@ -17,9 +17,11 @@ Popup {
     signal picked(var value)
 
     padding: 6
-    // Kept inside the window: a menu of a button near its edge opens inwards, and a long menu (a
-    // sport's positions) takes the height there is and scrolls its rows.
+    // Kept inside the window: a menu of a button near its right or bottom edge opens from the
+    // button's other edge (what still does not fit is shifted in), and a long menu (a sport's
+    // positions) takes the height there is and scrolls its rows.
     margins: 8
+    onAboutToShow: place()
     modal: false
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -28,10 +30,28 @@ Popup {
     width: menuWidth > 0 ? menuWidth : Math.max(hasCaption ? 280 : 160, column.implicitWidth + leftPadding + rightPadding)
     implicitHeight: column.implicitHeight + topPadding + bottomPadding
 
+    /// Where the menu opens in its parent's coordinates: there, or, where that would run past the
+    /// window's right or bottom edge, mirrored across the parent (a menu opening at the parent's top
+    /// left then ends at its bottom right).
+    property real openX: 0
+    property real openY: 0
+    // Where the parent stood in the window when the menu opened.
+    property point hostAt: Qt.point(0, 0)
+    readonly property size room: Overlay.overlay ? Qt.size(Overlay.overlay.width, Overlay.overlay.height) : Qt.size(0, 0)
+    readonly property real flippedX: (parent ? parent.width : 0) - openX - width
+    readonly property real flippedY: (parent ? parent.height : 0) - openY - height
+
+    x: hostAt.x + openX + width > room.width - margins && hostAt.x + flippedX >= margins ? flippedX : openX
+    y: hostAt.y + openY + height > room.height - margins && hostAt.y + flippedY >= margins ? flippedY : openY
+
+    function place() {
+        if (parent && Overlay.overlay) hostAt = parent.mapToItem(Overlay.overlay, 0, 0)
+    }
+
     // The theme's surface at its full opacity: at 98 % the form under a dropdown read through the
     // menu's rows. The elevation's shadow parts the menu from a surface of the same colour.
     background: Item {
-        readonly property kitShadow shadow: UiKit.shadow(16, Theme.menuRadius, Qt.rgba(0, 0, 0, 0.28))
+        readonly property kitShadow shadow: UiKit.shadow(16, Theme.menuRadius, Theme.withOpacity(Theme.shadow, 0.28))
         BorderImage {
             objectName: "menu-shadow"
             x: -parent.shadow.extent
@@ -48,7 +68,7 @@ Popup {
             radius: Theme.menuRadius
             color: Qt.rgba(Theme.menuSurface.r, Theme.menuSurface.g, Theme.menuSurface.b, 1)
             border.width: 1
-            border.color: Theme.withOpacity(Theme.outline, 0.35)
+            border.color: Theme.outline
         }
     }
 

@@ -5,8 +5,9 @@ import Corvane.UiKit
 
 // The modal bottom sheet that `AppSheets.showAppModalSheet` opens: at most `maxWidth` wide and 80 %
 // of the window high. Outside the phone's landscape chrome the sheet frame draws the drag handle
-// and keeps the safe area; in it the kit's body draws the handle instead and is inset by the left
-// and right safe-area insets only. Dragged down by its handle past a quarter of its height (at
+// and keeps the safe area: its surface reaches the window's bottom edge, its body stands above the
+// bottom inset (the home indicator or gesture bar). In it the kit's body draws the handle instead
+// and is inset by the left and right safe-area insets only. Dragged down by its handle past a quarter of its height (at
 // most 120 pixels), the sheet is dismissed; a shorter drag lets it settle back.
 Popup {
     id: sheet
@@ -16,6 +17,7 @@ Popup {
     property bool landscapeChrome: false
     readonly property real insetLeft: landscapeChrome ? AppUi.safeAreaLeft : 0
     readonly property real insetRight: landscapeChrome ? AppUi.safeAreaRight : 0
+    readonly property real insetBottom: landscapeChrome ? 0 : AppUi.safeAreaBottom
     property var result
     /// How far the handle's drag has pulled the sheet down.
     property real dragOffset: 0
@@ -36,7 +38,8 @@ Popup {
     padding: 0
     width: Math.min(maxWidth, parent ? parent.width : maxWidth)
     // The body starts below the frame's handle, so that offset counts, not the handle's own height.
-    height: Math.min(UiKit.sheetMaxHeight(parent ? parent.height : 0), bottomSheet.y + bottomSheet.implicitHeight)
+    height: Math.min(UiKit.sheetMaxHeight(parent ? parent.height : 0),
+                     bottomSheet.y + bottomSheet.implicitHeight + insetBottom)
     x: parent ? (parent.width - width) / 2 : 0
     y: (parent ? parent.height - height : 0) + dragOffset
     onClosed: {
@@ -79,9 +82,9 @@ Popup {
             x: sheet.insetLeft
             y: frameHandle.visible ? 22 : 0
             width: Math.max(0, parent.width - sheet.insetLeft - sheet.insetRight)
-            height: parent.height - y
+            height: parent.height - y - sheet.insetBottom
             showHandle: sheet.landscapeChrome
-            maxHeight: UiKit.sheetMaxHeight(sheet.parent ? sheet.parent.height : 0) - y
+            maxHeight: UiKit.sheetMaxHeight(sheet.parent ? sheet.parent.height : 0) - y - sheet.insetBottom
             Loader {
                 id: loader
                 width: bottomSheet.width

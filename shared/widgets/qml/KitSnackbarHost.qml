@@ -1,8 +1,8 @@
 import QtQuick
 import Corvane.Theme
 
-// A snackbar at the bottom of its parent: one message at a time in the inverse surface colour,
-// shown for four seconds unless `persistent`; a new message replaces the one shown.
+// A snackbar floating at the bottom of its parent: one message at a time on the input fill with a
+// control border, shown for four seconds unless `persistent`; a new message replaces the one shown.
 Item {
     id: host
 
@@ -48,8 +48,10 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, 560)
         height: label.implicitHeight + 28
-        radius: 8
-        color: Theme.inverseSurface
+        radius: 10
+        color: Theme.inputFill
+        border.width: 1
+        border.color: Theme.controlBorder
         Text {
             id: label
             objectName: "kit-snackbar-message"
@@ -59,9 +61,10 @@ Item {
             text: host.message
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
-            color: Theme.onInverseSurface
+            font: Theme.bodyMedium.font
+            lineHeight: Theme.bodyMedium.lineHeight
+            lineHeightMode: Text.FixedHeight
+            color: Theme.onSurface
         }
     }
 }

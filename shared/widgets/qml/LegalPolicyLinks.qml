@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -32,7 +33,7 @@ Item {
         Button {
             id: terms
             objectName: root.termsUrl
-            flat: true
+            variant: "text"
             text: Catalog.strings.legalTermsOfUse
             onClicked: root.open(root.termsUrl)
         }
@@ -48,7 +49,7 @@ Item {
         Button {
             id: privacy
             objectName: root.privacyUrl
-            flat: true
+            variant: "text"
             text: Catalog.strings.legalPrivacyPolicy
             onClicked: root.open(root.privacyUrl)
         }

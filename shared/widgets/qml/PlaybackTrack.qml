@@ -181,12 +181,12 @@ Item {
         height: 16
         radius: 5
         color: Theme.chromeForeground
-        Rectangle {
+        SoftShadow {
+            objectName: "playhead-glow"
             z: -1
-            anchors.centerIn: parent
-            width: parent.width + 6
-            height: parent.height + 6
-            radius: height / 2
+            anchors.fill: parent
+            radius: 5
+            blur: 6
             color: Theme.withOpacity(Theme.primary, 0.35)
         }
     }

@@ -90,15 +90,13 @@ Row {
             color: chip.down ? Theme.withOpacity(Theme.chromeForeground, 0.16)
                    : chip.hovered ? Theme.withOpacity(Theme.chromeForeground, 0.08) : "transparent"
         }
-        contentItem: Text { // qmllint disable deferred-property-id
+        contentItem: TabularText { // qmllint disable deferred-property-id
             id: speedText
             objectName: "speed-text"
             horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
             text: root.speed === "slower" ? Catalog.strings.tacticsAnimationSpeedSlow
                   : root.speed === "faster" ? Catalog.strings.tacticsAnimationSpeedFast
                   : Catalog.strings.tacticsAnimationSpeedNormal
-            textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelLarge.size
             font.weight: 700

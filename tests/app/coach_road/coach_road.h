@@ -18,6 +18,7 @@
 #include "core/database/app_database.h"
 #include "core/layout/app_ui_adapter.h"
 #include "core/database/tables/all_tables.h"
+#include "core/json/json_read.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "features/tactics/presentation/editor/screen/tactic_editor_screen_model.h"
 #include "tests/app/app_start.h"
@@ -36,9 +37,8 @@ inline std::vector<std::string> boardRowsOf(AppDatabase& database, const std::st
     static const char* const queries[] = {
         "SELECT 'placement ' || id || ' ' || side || ' ' || ifnull(role_code, '-') || "
         "printf(' %.4f %.4f', canonical_x, canonical_y) AS line FROM tactic_placements WHERE tactic_id = ?",
-        "SELECT 'frame ' || id || ' ' || frame_index || ' ' || duration_ms || ' ' || ifnull(camera_config, "
-        "'-') "
-        "AS line FROM tactic_frames WHERE tactic_id = ?",
+        "SELECT 'frame ' || id || ' ' || frame_index || ' ' || duration_ms || ' ' AS line, "
+        "camera_config AS json FROM tactic_frames WHERE tactic_id = ?",
         "SELECT 'pose ' || p.frame_id || ' ' || p.placement_id || printf(' %.4f %.4f', p.canonical_x, "
         "p.canonical_y) AS line FROM tactic_frame_poses p JOIN tactic_frames f ON f.id = p.frame_id "
         "WHERE f.tactic_id = ?",
@@ -50,7 +50,14 @@ inline std::vector<std::string> boardRowsOf(AppDatabase& database, const std::st
     std::vector<std::string> lines;
     for (const char* query : queries) {
         for (const auto& row : await(database.customSelect(query, {tacticId}))) {
-            lines.push_back(row.text("line"));
+            std::string line = row.text("line");
+            // A JSON value by its value, its keys in one order whatever order its text holds.
+            if (row.find("json") != nullptr) {
+                const auto text = row.optionalText("json");
+                const auto parsed = json::parse(text.value_or(""));
+                line += parsed ? parsed->dump() : text.value_or("-");
+            }
+            lines.push_back(std::move(line));
         }
     }
     std::sort(lines.begin(), lines.end());

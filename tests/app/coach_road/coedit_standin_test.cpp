@@ -21,10 +21,12 @@
 #include "features/authentication/data/connectivity.h"
 #include "features/authentication/data/kept_session.h"
 #include "features/authentication/data/session_provider.h"
+#include "features/matches/data/match_repository.h"
 #include "features/tactics/data/repository/tactic_providers.h"
 #include "features/tactics/presentation/editor/editor_ports.h"
 #include "features/tactics/presentation/editor/screen/tactic_editor_screens.h"
 #include "features/tactics/presentation/live/tactic_live_providers.h"
+#include "features/teams/data/team_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "tests/app/coach_road/coach_road.h"
 #include "tests/core/database/database_test_support.h"
@@ -242,6 +244,39 @@ struct Coach {
     std::int64_t opsSentOn(const std::string& tacticId) {
         return static_cast<std::int64_t>(logged("/realtime/v1/broadcast/realtime:tactic:" + tacticId + "/op"));
     }
+    /// The requests this coach's client sent about no item: an empty id in a procedure's arguments
+    /// or an empty filter value in a table read.
+    std::vector<std::string> requestsWithoutAnId() {
+        std::vector<std::string> out;
+        const nlohmann::json log =
+            StandInClient::shared().admin("GET", "log?user=" + user.id + "&path=/rest/v1/");
+        for (const nlohmann::json& entry : log.is_array() ? log : nlohmann::json::array()) {
+            bool empty = false;
+            for (const nlohmann::json& pair : entry.value("query", nlohmann::json::array())) {
+                empty = empty || (pair.size() == 2 && pair[1] == "eq.");
+            }
+            const nlohmann::json& body = entry["body"];
+            if (body.is_object()) {
+                for (const char* key : {"p_id", "p_entity_id", "p_tactic_id", "p_match_id"}) {
+                    empty = empty || (body.contains(key) && body[key] == "");
+                }
+            }
+            if (empty) {
+                out.push_back(entry.value("path", std::string()) + " " + entry["query"].dump() + " " +
+                              body.dump());
+            }
+        }
+        return out;
+    }
+    /// The pulls of an item's comment thread this coach's client made.
+    std::size_t commentPullsOf(const std::string& id) {
+        const nlohmann::json log =
+            StandInClient::shared().admin("GET", "log?user=" + user.id + "&path=/rest/v1/content_comments");
+        return log.is_array() ? static_cast<std::size_t>(std::count_if(log.begin(), log.end(), [&](const auto& entry) {
+            return entry["query"].dump().find("eq." + id) != std::string::npos;
+        }))
+                              : 0;
+    }
     std::size_t logged(const std::string& path) {
         const nlohmann::json log = StandInClient::shared().admin("GET", "log?user=" + user.id + "&path=" + path);
         return log.is_array() ? log.size() : 0;
@@ -298,6 +333,9 @@ protected:
         ASSERT_TRUE(editor->road->waitFor("editor-canvas"));
         ASSERT_TRUE(waitUntil([&] { return owner->joinedWithPeer(tacticId) && editor->joinedWithPeer(tacticId); }))
             << "owner " << owner->sessionSaid(tacticId) << "\neditor " << editor->sessionSaid(tacticId);
+        // Each editor's sources were keyed by the tactic from their first build.
+        EXPECT_EQ(owner->requestsWithoutAnId(), std::vector<std::string>{});
+        EXPECT_EQ(editor->requestsWithoutAnId(), std::vector<std::string>{});
         owner->watchStatus(tacticId);
         editor->watchStatus(tacticId);
     }
@@ -770,6 +808,7 @@ protected:
         ASSERT_NE(screens, nullptr);
         screens->adjust = [this](tactics::TacticEditorScreenState::Dependencies& deps) {
             deps.timers.repeating = polls.factory().repeating;
+            ++editorsMade;
         };
     }
 
@@ -778,17 +817,6 @@ protected:
     static void endTurn() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     std::set<std::string> openAtTheEditor() {
         return editor->container().read(openTacticEditorsProvider)->state();
-    }
-    /// The pulls of the tactic's comment thread the editor's client made.
-    std::size_t commentPullsOf(const std::string& id) {
-        const nlohmann::json log = StandInClient::shared().admin(
-            "GET", "log?user=" + editorUser.id + "&path=/rest/v1/content_comments");
-        return log.is_array() ? static_cast<std::size_t>(std::count_if(
-                                    log.begin(), log.end(),
-                                    [&](const auto& entry) {
-                                        return entry["query"].dump().find("eq." + id) != std::string::npos;
-                                    }))
-                              : 0;
     }
     /// Checks, once the turn of the event loop that left the editor has ended (no collector run),
     /// that its model is gone, the peer sees the presence leave, the tactic is no longer open, and
@@ -800,10 +828,10 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return owner->liveState(tacticId).peers.empty(); }))
             << owner->liveState(tacticId).peers.size() << " peers still at the owner";
         EXPECT_TRUE(waitUntil([&] { return openAtTheEditor().count(tacticId) == 0; }));
-        const std::size_t before = commentPullsOf(tacticId);
+        const std::size_t before = editor->commentPullsOf(tacticId);
         polls.advance(45'000);
         runEventsFor(1000);
-        EXPECT_EQ(commentPullsOf(tacticId), before) << "a comment pull followed the leave";
+        EXPECT_EQ(editor->commentPullsOf(tacticId), before) << "a comment pull followed the leave";
     }
     /// Opens the tactic again at the editor, by a deep link or pushed over the page shown (as a
     /// notification opens it); whether it joined its session beside the owner and is open there.
@@ -826,6 +854,7 @@ protected:
     }
 
     ManualTimers polls;
+    int editorsMade = 0;
 };
 
 TEST_F(EditorLifetimeRoad, ADeepLinkOrTheSystemBackEndsTheEditorAtOnceAndTheTacticJoinsAgainWhenReopened) {
@@ -844,7 +873,7 @@ TEST_F(EditorLifetimeRoad, ADeepLinkOrTheSystemBackEndsTheEditorAtOnceAndTheTact
                editor->road->editor().toolbar().title == QStringLiteral("Low block");
     }));
     ASSERT_NO_FATAL_FAILURE(expectLeft(shown, 1));
-    EXPECT_TRUE(waitUntil([&] { return commentPullsOf(other.id) >= 2; })) << "the new editor's pull and its poll's";
+    EXPECT_TRUE(waitUntil([&] { return editor->commentPullsOf(other.id) >= 2; })) << "the new editor's pull and its poll's";
     EXPECT_TRUE(waitUntil([&] { return openAtTheEditor() == std::set<std::string>{other.id}; }));
 
     // Opened again over the other, it joins again; the system's back takes its page off the stack.
@@ -860,6 +889,31 @@ TEST_F(EditorLifetimeRoad, ADeepLinkOrTheSystemBackEndsTheEditorAtOnceAndTheTact
     ASSERT_TRUE(reopen(false)) << tactics::toString(editor->liveState(tacticId).status);
     EXPECT_TRUE(waitUntil([&] { return openAtTheEditor() == std::set<std::string>{tacticId}; }));
     EXPECT_EQ(editor->road->find("live-status-label"), nullptr);
+    EXPECT_TRUE(editor->app->warnings.empty()) << editor->app->firstWarning();
+}
+
+TEST_F(EditorLifetimeRoad, TheEditorAndAMatchWorkspaceAskAboutNoItemWithoutAnIdAndPullTheirThreadOnce) {
+    // The editor opened by SetUp: its thread pulled once, by one model made for the tactic.
+    StandInClient& standIn = StandInClient::shared();
+    ASSERT_TRUE(waitUntil([&] { return editor->commentPullsOf(tacticId) >= 1; }));
+    ASSERT_TRUE(standIn.waitUntilIdle(editorUser));
+    EXPECT_EQ(editorsMade, 1) << "the editor was made before its inputs came";
+    EXPECT_EQ(editor->commentPullsOf(tacticId), 1u);
+
+    // A match of the club opened by its link.
+    auto teams = editor->container().read(teams::teamRepositoryProvider);
+    const db::Team home = await(teams->create("club", "FC Harbour"));
+    const db::Team away = await(teams->create("opponent", "Northside Rovers"));
+    const db::Matche match = await(editor->container().read(matches::matchRepositoryProvider)
+                                       ->create({.homeTeamId = home.id, .awayTeamId = away.id, .status = "upcoming"}));
+    editor->app->router().go("/matches/" + match.id);
+    endTurn();
+    ASSERT_TRUE(editor->road->waitFor("match-board-canvas"));
+    ASSERT_TRUE(waitUntil([&] { return editor->commentPullsOf(match.id) >= 1; }));
+    ASSERT_TRUE(standIn.waitUntilIdle(editorUser));
+    EXPECT_EQ(editor->commentPullsOf(match.id), 1u);
+
+    EXPECT_EQ(editor->requestsWithoutAnId(), std::vector<std::string>{});
     EXPECT_TRUE(editor->app->warnings.empty()) << editor->app->firstWarning();
 }
 

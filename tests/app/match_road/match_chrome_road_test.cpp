@@ -1,11 +1,15 @@
 // The workspace chrome through the whole application at the desktop size: after each of the moments
 // that once left its buttons dead (a match just made, the catalog closed, a playback ended, an export
 // finished) every header and dock button is clicked where it stands, with the pointer moved onto it
-// as a hand moves it, and does what it says.
+// as a hand moves it, and does what it says. A second road, at a low and an upright window, opens a
+// match from the library and closes each overlay by Escape and by its scrim, in a seeded random
+// order, half of the clicks landing as the chrome's hide comes due under the resting pointer.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QTest>
+#include <cstdio>
+#include <random>
 
 #include "features/matches/export/share_sheet.h"
 #include "features/matches/presentation/workspace/match_workspace_screen_model.h"
@@ -53,7 +57,7 @@ public:
     }
     /// Moves the pointer onto the item as a hand does, rests it there until its tooltip is up when it
     /// has one, and clicks where it stands.
-    void clickByPlace(const QString& key) {
+    void clickByPlace(const QString& key, bool hideDue = false, bool* chromeOnScreen = nullptr) {
         nextFrame();
         ASSERT_TRUE(waitFor(key)) << key.toStdString();
         QQuickItem* target = find(key);
@@ -66,6 +70,17 @@ public:
             const bool up = waitUntil([&] { return !shownTooltips(_app.window()).empty(); });
             if (!up) dump(_app.window().contentItem(), QPointF(at), 0);
             ASSERT_TRUE(up) << key.toStdString();
+        }
+        if (hideDue) {
+            // The chrome's hide comes due while the hand rests there, as after a pause of a few
+            // seconds; the click lands while it fades, or after it went.
+            _timers.advance(matches::MatchWorkspaceState::kChromeHideMs);
+            ASSERT_TRUE(waitUntil([&] {
+                QQuickItem* chrome = find("match-presentation-chrome");
+                return chrome == nullptr || chrome->opacity() < 1.0;
+            }));
+            QQuickItem* chrome = find("match-presentation-chrome");
+            *chromeOnScreen = chrome != nullptr && chrome->opacity() > 0.0;
         }
         QTest::mouseClick(&_app.window(), Qt::LeftButton, {}, at);
     }
@@ -194,6 +209,150 @@ TEST(MatchChromeRoadTest, EveryChromeButtonAnswersAfterEachMomentThatOnceLeftItD
     matches::ShareSheet::install(nullptr);
     EXPECT_TRUE(app.warnings.empty()) << app.firstWarning();
 }
+
+/// Logs every press and release an item receives while `armed`, so that a dead click names what
+/// took it.
+class PressLog : public QObject {
+public:
+    bool armed = false;
+    QStringList seen;
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const bool press = event->type() == QEvent::MouseButtonPress;
+        if (armed && (press || event->type() == QEvent::MouseButtonRelease) &&
+            qobject_cast<QQuickItem*>(receiver) != nullptr) {
+            seen << QStringLiteral("%1 %2(%3)")
+                        .arg(press ? "press" : "release",
+                             receiver->metaObject()->className(), receiver->objectName());
+        }
+        return false;
+    }
+};
+
+struct RoadSize {
+    QSize size;
+};
+
+class MatchChromeRandomRoad : public ::testing::TestWithParam<RoadSize> {};
+
+TEST_P(MatchChromeRandomRoad, EveryClickAfterOpeningAndClosingActs) {
+    ::corvane::testing::TempDatabase file;
+    testing::ManualTimers timers;
+    AppStart app(file.path(), GetParam().size,
+                 {matches::matchWorkspaceTimersProvider.overrideWithValue(timers.factory())});
+    const auto shares = std::make_shared<testing::RecordingShareSheet>();
+    matches::ShareSheet::install(shares);
+    MatchChromeRoad road(app, timers);
+    PressLog log;
+    qApp->installEventFilter(&log);
+    ASSERT_NO_FATAL_FAILURE(road.chooseFootball());
+    const std::string tacticId = testing::buildPassTactic(app, road);
+    ASSERT_FALSE(tacticId.empty());
+
+    auto teams = app.container().read(teams::teamRepositoryProvider);
+    const db::Team club = await(teams->create("club", "FC Harbour"));
+    const db::Team opponent = await(teams->create("opponent", "Northside Rovers"));
+    const std::string matchId = await(app.container().read(matches::matchRepositoryProvider)
+                                          ->create({.homeTeamId = club.id, .awayTeamId = opponent.id,
+                                                    .status = "upcoming"}))
+                                    .id;
+    const QString matchCard = QString::fromStdString("match-card-" + matchId);
+    // The library's card, brought into a low window's sight and clicked where it stands.
+    const auto openFromLibrary = [&] {
+        ASSERT_TRUE(road.waitFor(matchCard));
+        road.nextFrame();
+        QQuickItem* shown = road.find(matchCard);
+        QQuickItem* list = shown->parentItem();
+        while (list != nullptr && !list->inherits("QQuickFlickable")) list = list->parentItem();
+        if (list != nullptr && !road.insideWindow(matchCard)) {
+            list->setProperty("contentY", shown->mapToItem(list->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y());
+        }
+        ASSERT_NO_FATAL_FAILURE(road.clickByPlace(matchCard));
+        ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches/" + matchId; }));
+        ASSERT_TRUE(road.waitFor("match-navigate"));
+    };
+    ASSERT_TRUE(road.clickKey("nav-matches"));
+    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches"; }));
+    ASSERT_NO_FATAL_FAILURE(openFromLibrary());
+    road.model().openCatalog();
+    ASSERT_TRUE(road.waitFor("match-catalog"));
+    road.model().addCatalogTactics(QVariant(QStringList{QString::fromStdString(tacticId)}));
+    ASSERT_TRUE(waitUntil([&] { return road.find("match-catalog") == nullptr && road.model().view().tacticCount == 1; }));
+    ASSERT_NO_FATAL_FAILURE(road.coverGone());
+
+    const unsigned seed = qEnvironmentVariableIsSet("CORVANE_ROAD_SEED")
+                              ? qEnvironmentVariableIntValue("CORVANE_ROAD_SEED") : 20261229u;
+    std::printf("seed %u\n", seed);
+    std::mt19937 random(seed);
+    struct Opens {
+        QString button;
+        QString layer;
+        QString scrim;
+    };
+    const std::vector<Opens> opens = {{"match-navigate", "match-overview", "match-overview-scrim"},
+                                      {"match-add-tactic", "match-catalog", "match-catalog-scrim"},
+                                      {"match-export", "match-export-panel", "match-export-scrim"}};
+    // One click by place; whether it did what it says, with what took the press when not.
+    // One click by place, half of them as the chrome's hide comes due; whether it did what it says,
+    // with what took the press when not. A click after the chrome went only shows it again, and
+    // the next one acts.
+    const auto acts = [&](const QString& button, const std::function<bool()>& done) {
+        log.seen.clear();
+        log.armed = true;
+        bool onScreen = true;
+        const bool hideDue = random() % 2 == 0;
+        road.clickByPlace(button, hideDue, &onScreen);
+        if (hideDue && !onScreen) {
+            if (!waitUntil([&] { return road.model().view().chromeVisible; })) {
+                return (button + " after the chrome went did not show it").toStdString();
+            }
+            log.seen.clear();
+            road.clickByPlace(button);
+        }
+        const bool acted = waitUntil(done);
+        log.armed = false;
+        return acted ? std::string()
+                     : (button + (hideDue ? " (hide due)" : "") + " dead: " + log.seen.join(", ")).toStdString() +
+                           " at " + app.router().location();
+    };
+    for (int turn = 0; turn < 100; ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        const int pick = int(random() % 5);
+        if (pick < 3) {
+            const Opens& open = opens[pick];
+            if (road.find(open.button) == nullptr || !road.find(open.button)->isVisible()) continue;
+            const std::string dead = acts(open.button, [&] { return road.find(open.layer) != nullptr; });
+            ASSERT_EQ(dead, "");
+            road.nextFrame();
+            if (random() % 2 == 0) {
+                QTest::keyClick(&app.window(), Qt::Key_Escape);
+            } else {
+                QQuickItem* scrim = road.find(open.scrim);
+                ASSERT_NE(scrim, nullptr);
+                QTest::mouseClick(&app.window(), Qt::LeftButton, {}, scrim->mapToScene(QPointF(8, scrim->height() / 2)).toPoint());
+            }
+            ASSERT_TRUE(waitUntil([&] { return road.find(open.layer) == nullptr; })) << open.layer.toStdString();
+        } else if (pick == 3) {
+            const std::string dead = acts("match-play-tactic", [&] { return road.model().view().playing; });
+            ASSERT_EQ(dead, "");
+            road.model().togglePlay();
+            ASSERT_TRUE(waitUntil([&] { return !road.model().view().playing && road.model().view().chromeVisible; }));
+        } else {
+            const std::string dead = acts("match-back", [&] { return app.router().location() == "/matches"; });
+            ASSERT_EQ(dead, "");
+            ASSERT_NO_FATAL_FAILURE(openFromLibrary());
+        }
+    }
+    qApp->removeEventFilter(&log);
+    matches::ShareSheet::install(nullptr);
+    EXPECT_TRUE(app.warnings.empty()) << app.firstWarning();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MatchChromeRandomRoad,
+                         ::testing::Values(RoadSize{{844, 390}}, RoadSize{{390, 844}}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.size.width()) + "x" +
+                                    std::to_string(info.param.size.height());
+                         });
 
 }  // namespace
 }  // namespace corvane

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "core/painting/player_foot_anchors.h"
 #include "features/tactics/data/repository/tactic_providers.h"
-#include "features/tactics/domain/arrows/player_foot_anchors.h"
 #include "features/tactics/domain/arrows/stroke_path.h"
 #include "tests/app/coach_road/coach_road.h"
 

@@ -24,6 +24,7 @@
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/manual_timers.h"
 #include "tests/support/recording_share_sheet.h"
+#include "tests/support/swipe_gesture.h"
 
 namespace corvane {
 namespace {
@@ -375,6 +376,14 @@ INSTANTIATE_TEST_SUITE_P(Forms, MatchRoadTest,
                              return name;
                          });
 
+/// The club and its opponent that a match of the lifetime and return roads is made between.
+std::pair<db::Team, db::Team> clubAndOpponent(AppStart& app) {
+    auto teams = app.container().read(teams::teamRepositoryProvider);
+    db::Team club = await(teams->create("club", "FC Harbour"));
+    db::Team opponent = await(teams->create("opponent", "Northside Rovers"));
+    return {std::move(club), std::move(opponent)};
+}
+
 // The workspace's model ends with its page, left by the system's back or replaced by a deep link to
 // another match, once the turn that left it has ended: no collector runs, and none of its timers
 // (the comment poll among them) goes on. Opened again, the match gets a workspace of its own.
@@ -384,9 +393,9 @@ TEST(MatchWorkspaceLifetime, SystemBackOrADeepLinkEndsTheWorkspaceAtOnce) {
     AppStart app(file.path(), {1440, 900}, onClock(timers));
     MatchRoad road(app, RoadForm{"desktop", {1440, 900}});
     ASSERT_NO_FATAL_FAILURE(road.chooseFootball());
-    auto teams = app.container().read(teams::teamRepositoryProvider);
-    const db::Team club = await(teams->create("club", "FC Harbour"));
-    const db::Team opponent = await(teams->create("opponent", "Northside Rovers"));
+    const auto sides = clubAndOpponent(app);
+    const db::Team& club = sides.first;
+    const db::Team& opponent = sides.second;
     auto matches = app.container().read(matches::matchRepositoryProvider);
     const auto newMatch = [&] {
         return await(
@@ -427,6 +436,64 @@ TEST(MatchWorkspaceLifetime, SystemBackOrADeepLinkEndsTheWorkspaceAtOnce) {
     endTurn();
     EXPECT_TRUE(next.isNull());
     EXPECT_EQ(timers.pending(), 0);
+    EXPECT_TRUE(app.warnings.empty()) << app.firstWarning();
+}
+
+TEST(MatchesLibraryReturn, ComingBackFromAMatchFindsTheLibrarySortedAndScrolledAsItWasLeft) {
+    ::corvane::testing::TempDatabase file;
+    testing::ManualTimers timers;
+    AppStart app(file.path(), {1440, 900}, onClock(timers));
+    MatchRoad road(app, RoadForm{"desktop", {1440, 900}});
+    ASSERT_NO_FATAL_FAILURE(road.chooseFootball());
+    const auto sides = clubAndOpponent(app);
+    const db::Team& club = sides.first;
+    const db::Team& opponent = sides.second;
+    auto matches = app.container().read(matches::matchRepositoryProvider);
+    std::vector<std::string> ids;
+    for (int day = 1; day <= 14; ++day) {
+        ids.push_back(await(matches->create({.homeTeamId = club.id,
+                                             .awayTeamId = opponent.id,
+                                             .kickoffAt = time::parseIso8601("2027-02-" + std::string(day < 10 ? "0" : "") +
+                                                                       std::to_string(day) + "T15:00:00Z"),
+                                             .status = "upcoming"}))
+                          .id);
+    }
+    ASSERT_TRUE(road.clickKey("nav-matches"));
+    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches"; }));
+    const auto library = [&]() -> QObject* {
+        QQuickItem* screen = road.find(QStringLiteral("matches-library-screen"));
+        return screen != nullptr ? screen->property("model").value<QObject*>() : nullptr;
+    };
+    ASSERT_TRUE(road.clickKey("matches-filter-sort"));
+    ASSERT_TRUE(road.clickKey("menu-item-1"));
+    ASSERT_TRUE(waitUntil([&] { return library()->property("sort").toInt() == 1; })) << "Kickoff was not chosen";
+
+    QQuickItem* cards = road.find(QStringLiteral("matches-cards"));
+    ASSERT_NE(cards, nullptr);
+    for (int notch = 0; notch < 3; ++notch) {
+        testing::turnWheel(&app.window(), app.centreOf(cards), -120);
+    }
+    ASSERT_TRUE(waitUntil([&] { return !cards->property("moving").toBool(); }));
+    const double scrolled = cards->property("scrolled").toDouble();
+    ASSERT_GT(scrolled, 100) << "the wheel did not scroll the cards";
+
+    const auto shown = std::find_if(ids.begin(), ids.end(), [&](const std::string& id) {
+        return road.insideWindow(QString::fromStdString("match-card-" + id));
+    });
+    ASSERT_NE(shown, ids.end());
+    ASSERT_TRUE(road.clickKey(QString::fromStdString("match-card-" + *shown)));
+    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches/" + *shown; }));
+    ASSERT_TRUE(road.clickKey("match-back"));
+    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches"; }));
+
+    ASSERT_TRUE(waitUntil([&] { return library() != nullptr && !library()->property("loading").toBool(); }));
+    EXPECT_EQ(library()->property("sort").toInt(), 1) << "the library forgot its Kickoff sort";
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* back = road.find(QStringLiteral("matches-cards"));
+        return back != nullptr && std::abs(back->property("scrolled").toDouble() - scrolled) < 1;
+    })) << "the cards came back at " << road.find(QStringLiteral("matches-cards"))->property("scrolled").toDouble()
+        << " instead of " << scrolled;
+    EXPECT_TRUE(road.insideWindow(QString::fromStdString("match-card-" + *shown)));
     EXPECT_TRUE(app.warnings.empty()) << app.firstWarning();
 }
 

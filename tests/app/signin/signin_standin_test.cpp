@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QUuid>
 
 #include "app/bootstrap.h"
 #include "app/corvane_app.h"
@@ -235,6 +236,51 @@ TEST_F(SignInStandInTest, TheWorkspaceLastChosenIsActiveAgainAfterARestart) {
     await(second.container().read(workspaceRepositoryProvider)->hydrateSignedInUser("Coach", member.id));
     EXPECT_EQ(await(second.container().read(workspaceRepositoryProvider)->activeId()), club);
     EXPECT_EQ(activeOf(second), club);
+}
+
+// A coach who only signs in sees the club the first hydration shows, and the same club with its
+// tactic at every later start (a run ends here as a kill ends it: nothing more is stored on the way
+// out, so a normal quit is no different).
+TEST_F(SignInStandInTest, TheClubShownAtTheFirstSignInIsShownWithItsTacticsAfterEachRestart) {
+    const StandInUser owner = standIn.createUser("owner");
+    const StandInUser member = coach();
+    const std::string club = standIn.createWorkspace(owner, {{&member, "editor", "active"}});
+    const std::string tactic = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    const nlohmann::json op = {{"op_id", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
+                               {"table", "tactics"},
+                               {"id", tactic},
+                               {"base_version", 0},
+                               {"row", {{"id", tactic}, {"workspace_id", club}, {"name", "Press"}}}};
+    ASSERT_EQ(standIn.rpc(owner, "sync_push", {{"p_ops", {op}}}).status, 200);
+    const auto shown = [](SignInRun& run) {
+        const std::optional<Workspace>& workspace =
+            run.container().read(workspaceAccessProvider)->state().workspace();
+        return workspace ? workspace->id : std::string();
+    };
+    const auto tacticShown = [&](SignInRun& run) {
+        run.router().go(std::string("/tactics"));
+        return waitUntil(
+            [&] { return run.shownInWindow(QString::fromStdString("tactic-card-" + tactic)) != nullptr; });
+    };
+    {
+        SignInRun first(file.path(), storage, config());
+        await(first.auth().signInWithEmail(member.email, member.password));
+        ASSERT_TRUE(waitUntil([&] { return first.location() == "/matches"; }));
+        ASSERT_TRUE(waitUntil([&] { return shown(first) == club; })) << shown(first);
+        ASSERT_TRUE(tacticShown(first));
+        EXPECT_TRUE(waitUntil(
+            [&] { return await(first.container().read(workspaceRepositoryProvider)->activeId()) == club; }));
+    }
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        SignInRun next(file.path(), storage, config());
+        ASSERT_TRUE(waitUntil([&] { return next.location() == "/matches"; })) << next.location();
+        // The start's hydration has run and the personal workspace is ensured: the club stays.
+        await(next.container().read(workspaceRepositoryProvider)->hydrateSignedInUser("Coach", member.id));
+        EXPECT_EQ(await(next.container().read(workspaceRepositoryProvider)->activeId()), club);
+        EXPECT_EQ(shown(next), club);
+        EXPECT_TRUE(tacticShown(next));
+    }
 }
 
 }  // namespace

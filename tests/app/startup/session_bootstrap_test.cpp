@@ -108,6 +108,10 @@ TEST(SessionBootstrap, TokenRefreshLeavesItIdleAndSignOutResets) {
     EXPECT_EQ(f.pushBackend->unregistered, std::vector<std::string>{"device-token"});
     EXPECT_EQ(log.values.back(), 0.18);
     EXPECT_EQ(log.titles.back(), "Preparing Corvane");
+    // Signing out again finds no token left to unregister.
+    f.session->set(StartupSession::signedOut());
+    testing::drainEvents();
+    EXPECT_EQ(f.pushBackend->unregistered, std::vector<std::string>{"device-token"});
 }
 
 TEST(SessionBootstrap, SecondUserWinsOverAStaleFirstRun) {

@@ -54,6 +54,17 @@ TEST_F(QueryLayer, TypedTextsAreStoredWithoutControlsAndNamesOnOneLine) {
     await(database->update(TacticsCompanion{.name = "Second\nline"}, TacticsTable::id.equals("t1")));
     EXPECT_EQ(tacticRow("t1").name, "Second line");
 
+    // Tags are labels too: each text of the tags' JSON is kept on one line; clean tags stay as written.
+    for (const auto& [tags, stored] : std::vector<std::pair<std::string, std::string>>{
+             {R"([{"key":"Set\r\npiece\u0000","value":"\u202eleft\u0007"}])",
+              R"([{"key":"Set piece","value":"left"}])"},
+             {R"([{"key":"press","value":""}])", R"([{"key":"press","value":""}])"},
+             {std::string("not json\0\n", 10), "not json "},
+         }) {
+        await(database->update(TacticsCompanion{.tags = tags}, TacticsTable::id.equals("t1")));
+        EXPECT_EQ(tacticRow("t1").tags, stored) << tags;
+    }
+
     Tactic row = tacticRow("t1");
     row.name = "\xE2\x80\xAB" "Row\twrite\xC2\x9B";
     await(database->upsertRow(row));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/backend/backend_client.h"
 #include "core/push/push_service.h"
 
 namespace corvane {
@@ -54,6 +55,15 @@ TEST(DeviceTokenRepository, DatabaseErrorsAreIgnoredOthersPropagate) {
     EXPECT_NO_THROW(repository.unregister("t").waitForFinished());
     backend->failure = std::make_exception_ptr(std::runtime_error("network down"));
     EXPECT_THROW(repository.unregister("t").waitForFinished(), std::runtime_error);
+}
+
+TEST(PushBackendProvider, LocalModeHoldsNoBackendSoStoppingCallsNothing) {
+    ProviderContainer local({supabaseClientProvider.overrideWithValue(std::shared_ptr<BackendClient>())});
+    EXPECT_EQ(*local.read(pushBackendProvider), nullptr);
+    const std::shared_ptr<PushService> push = local.read(pushServiceProvider);
+    push->setToken("device-a");
+    EXPECT_NO_THROW(push->stop().waitForFinished());
+    EXPECT_EQ(push->token(), std::nullopt);
 }
 
 }  // namespace

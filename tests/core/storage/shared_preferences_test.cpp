@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "core/errors/app_exception.h"
+#include "tests/support/file_size_limit.h"
 
 namespace corvane {
 namespace {
@@ -60,6 +61,37 @@ TEST(SharedPreferences, FailsWhenTheFolderCannotBeMade) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     EXPECT_THROW(SharedPreferences::open(blocker + "/preferences.json"), AppException);
+}
+
+QByteArray bytesOf(const std::string& file) {
+    QFile read(QString::fromStdString(file));
+    return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+}
+
+TEST(SharedPreferences, AWriteThatCannotReachTheDiskKeepsTheOldFileAndTheOldValue) {
+    QTemporaryDir dir;
+    const std::string file = pathIn(dir, "preferences.json");
+    auto store = SharedPreferences::open(file);
+    ASSERT_TRUE(store->setString("theme_mode", "dark"));
+    ASSERT_TRUE(store->setString("locale_code", "de"));
+    const QByteArray saved = bytesOf(file);
+    {
+        const testing::FileSizeLimit limit(static_cast<rlim_t>(saved.size()));
+        EXPECT_FALSE(store->setString("locale_code", "pt_BR")) << "a longer file does not fit";
+        EXPECT_FALSE(store->setStringList("favorites", {std::string(500, 'x')}));
+    }
+    EXPECT_EQ(store->getString("locale_code"), "de");
+    EXPECT_EQ(store->getString("theme_mode"), "dark");
+    EXPECT_FALSE(store->containsKey("favorites"));
+    EXPECT_EQ(store->lastWriteFailure().code(), "preferences.not_saved");
+    EXPECT_EQ(bytesOf(file), saved) << "the old file is whole";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"preferences.json"})
+        << "no file is left beside it";
+
+    const auto reopened = SharedPreferences::open(file);
+    EXPECT_EQ(reopened->getString("locale_code"), "de");
+    EXPECT_EQ(reopened->getString("theme_mode"), "dark");
+    EXPECT_TRUE(store->setString("locale_code", "pt_BR")) << "with room again, it saves";
 }
 
 TEST(SharedPreferences, RefusesNonFiniteReals) {

@@ -66,9 +66,11 @@ TEST_F(RootApplyTest, AnAppliedTacticSerialisesBackToTheSameBoard) {
 TEST_F(RootApplyTest, APulledTacticIsStoredWithItsNameOnOneLineAndItsNotesLines) {
     OrderedJson row = tacticRow("t", j(R"({"notes":[{"id":"n","body":"First\nsecond\u202e","x":0.5,"y":0.5}]})"));
     row["name"] = std::string("Pulled\0", 7) + "\r\nname\xE2\x81\xA6\xE2\x80\xAE \xC3\xA9";
+    row["tags"] = j(R"([{"key":"Corner\u0000\r\nleft","value":"\u202eshort"}])");
     const ExplodeResult applied = apply(SyncRootTable::tactics, row);
     ASSERT_TRUE(applied.ok()) << applied.error();
     EXPECT_EQ(rows<db::TacticsTable>().at(0).name, "Pulled name \xC3\xA9");
+    EXPECT_EQ(rows<db::TacticsTable>().at(0).tags, R"([{"key":"Corner left","value":"short"}])");
     EXPECT_EQ(rows<db::TacticNotesTable>().at(0).body, "First\nsecond");
 }
 

@@ -63,7 +63,8 @@ TEST(TacticBoardCodecTest, DecodeFillsDefaultsAndDropsUnknownReferences) {
     ASSERT_EQ(board.frames.size(), 2u);
     EXPECT_EQ(board.frames[0].frameIndex.value(), 0);
     EXPECT_EQ(board.frames[1].frameIndex.value(), 1);
-    EXPECT_EQ(board.frames[0].cameraConfig.value(), R"({"z":1,"a":2})");
+    // Keys a camera does not have follow its own in byte order, as on every device.
+    EXPECT_EQ(board.frames[0].cameraConfig.value(), R"({"a":2,"z":1})");
     EXPECT_EQ(board.frames[0].durationMs.value(), 800);
     ASSERT_EQ(board.poses.size(), 1u);
     EXPECT_EQ(board.poses[0].frameId.value(), "f");

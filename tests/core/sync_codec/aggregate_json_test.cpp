@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/geometry/orbit_camera_state.h"
+#include "core/json/json_read.h"
 #include "core/sync_codec/aggregate_json.h"
 #include "core/sync_codec/sync_root.h"
 #include "tests/support/test_values.h"
@@ -77,10 +79,43 @@ TEST(AggregateJsonTest, JsonTextAndListReaders) {
     const OrderedJson object = j(R"({"a":1})");
     EXPECT_EQ(AggregateJson::readJsonText(&object), R"({"a":1})");
     const OrderedJson text = "[1, 2]";
-    EXPECT_EQ(AggregateJson::readJsonText(&text), "[1, 2]");
+    EXPECT_EQ(AggregateJson::readJsonText(&text), "[1,2]");
+    const OrderedJson notJson = "photo";
+    EXPECT_EQ(AggregateJson::readJsonText(&notJson), "photo");
     const OrderedJson mixed = j(R"([{"a":1},2,"x",{"b":2}])");
     EXPECT_EQ(AggregateJson::list(&mixed).size(), 2u);
     EXPECT_TRUE(AggregateJson::list(&object).empty());
+}
+
+// The backend's JSON column gives an object back with shorter keys first; the device that wrote it
+// holds its codec's order. A pulled value is stored in that order, so both hold the same bytes.
+TEST(AggregateJsonTest, APulledValueIsStoredInItsCodecsKeyOrder) {
+    using AggregateJson::JsonShape;
+    const struct {
+        JsonShape shape;
+        const char* pulled;
+        const char* stored;
+    } cases[] = {
+        {JsonShape::camera,
+         R"({"fovY":40.0,"azimuth":270.0,"lookAtX":34.0,"lookAtY":52.5,"distance":85.0,"elevation":28.0})",
+         R"({"azimuth":270.0,"elevation":28.0,"distance":85.0,"lookAtX":34.0,"lookAtY":52.5,"fovY":40.0})"},
+        {JsonShape::layerVisibility,
+         R"({"show_ball":false,"show_notes":true,"show_arrows":true,"show_objects":true,)"
+         R"("shown_match_arrow_ids":["b"],"hidden_match_arrow_ids":["a"]})",
+         R"({"show_arrows":true,"show_ball":false,"show_notes":true,"show_objects":true,)"
+         R"("hidden_match_arrow_ids":["a"],"shown_match_arrow_ids":["b"]})"},
+        {JsonShape::markerAppearance, R"({"show_names":true,"name_scale":1.0,"player_display":"jersey"})",
+         R"({"player_display":"jersey","name_scale":1.0,"show_names":true})"},
+        {JsonShape::any, R"([{"value":"","key":"press"}])", R"([{"key":"press","value":""}])"},
+    };
+    for (const auto& c : cases) {
+        const OrderedJson pulled = j(c.pulled);
+        EXPECT_EQ(AggregateJson::readJsonText(&pulled, c.shape), c.stored);
+        const OrderedJson asText = std::string(c.pulled);
+        EXPECT_EQ(AggregateJson::readJsonText(&asText, c.shape), c.stored) << "sent as text";
+    }
+    EXPECT_EQ(json::compact(geometry::OrbitCameraState{270, 28, 85, 34, 52.5, 40}.toJson()), cases[0].stored)
+        << "the order a device writes";
 }
 
 TEST(AggregateJsonTest, ReadTimeTakesTextAndMilliseconds) {

@@ -59,8 +59,8 @@ const QSet<QString> kBrazilianKeys = {
     "settingsOtherTeamShirt", "settingsResetSizes", "settingsRetrySync", "settingsSearch",
     "settingsShirtSize", "settingsShowDirectionIndicatorHint", "settingsShowHeightsHint",
     "settingsShowNameTagsHint", "settingsSignedInAs", "settingsSportsDataDescription",
-    "settingsSportsNeedCloud", "settingsStaySignedIn", "settingsSyncing",
-    "settingsUnsyncedBody", "settingsWorkspaceDescription",
+    "settingsSportsNeedCloud", "settingsStaySignedIn", "settingsSyncing", "settingsSystemInformation",
+    "settingsUnsyncedBody", "settingsUnsyncedTitle", "settingsWorkspaceDescription",
     "sharingNeedSportWorkspaceMatch", "sharingNeedSportWorkspaceTactic", "sharingNeedSportWorkspaceTitle",
     "sharingNoComments", "sharingRecipientNickname", "sharingSharedBadge", "sharingSharedToast", "sportRugby",
     "tacticBadgeDirectFreeKick", "tacticBadgeGoalKick", "tacticsCountShowing", "tacticsDragOntoField",
@@ -140,13 +140,12 @@ TEST(BrazilianPortuguese, DiffersFromPortugueseExactlyWhereItHasItsOwnWords) {
     EXPECT_EQ(brazil->fieldViewsTitle(), "Visualizações do campo");
 }
 
-// The settings rows in Brazilian words: the delete button reads as its dialog's title, and where
-// Brazil says it as Portugal does the text is not bent to differ.
+// The settings rows in Brazilian words of their own; the delete button reads as its dialog's title.
 TEST(BrazilianPortuguese, SettingsRowsReadAsInBrazil) {
     const auto brazil = lookupAppLocalizations(Locale("pt", "BR"));
     EXPECT_EQ(brazil->settingsDeleteAccount(), "Excluir conta");
-    EXPECT_EQ(brazil->settingsSystemInformation(), "Informações do sistema");
-    EXPECT_EQ(brazil->settingsUnsyncedTitle(), "Alterações não sincronizadas");
+    EXPECT_EQ(brazil->settingsSystemInformation(), "Informações sobre o sistema");
+    EXPECT_EQ(brazil->settingsUnsyncedTitle(), "Alterações ainda não sincronizadas");
     EXPECT_EQ(lookupAppLocalizations(Locale("pt"))->settingsDeleteAccount(), "Eliminar conta");
     for (const Locale& locale : {Locale("de"), Locale("en"), Locale("es"), Locale("fr"), Locale("it"), Locale("pl"),
                                  Locale("pt"), Locale("pt", "BR"), Locale("ru"), Locale("zh")}) {

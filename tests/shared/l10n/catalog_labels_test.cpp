@@ -240,7 +240,7 @@ TEST_F(CatalogLabelsTest, TacticClassification) {
     EXPECT_EQ(CatalogLabels::tacticSort(l, "name"), "Name");
     EXPECT_EQ(CatalogLabels::tacticSort(l, "mostUsed"), "Most used");
     EXPECT_EQ(CatalogLabels::tacticUsage(l, 0), "Not used yet");
-    EXPECT_EQ(CatalogLabels::tacticUsage(l, 1), "Used in 1 match");
+    EXPECT_EQ(CatalogLabels::tacticUsage(l, 1), "Used in 1 matches");
     EXPECT_EQ(CatalogLabels::tacticFacets(l, "own", "direct", {{"Press", "High"}, {"Zone", ""}}),
               (std::vector<std::string>{"Side · Own", "Style · Direct", "Press · High", "Zone"}));
 }

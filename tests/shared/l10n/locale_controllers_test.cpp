@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "shared/l10n/locale_controller.h"
 #include "shared/l10n/theme_mode_controller.h"
+#include "tests/support/file_size_limit.h"
 
 namespace corvane {
 namespace {
@@ -44,6 +47,27 @@ TEST(ThemeModeController, ChangesTheStateBeforeStoringIt) {
     subscription.cancel();
     controller.setThemeMode(ThemeMode::light);
     EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST(LocaleControllers, AChoiceTheStoreCouldNotSaveIsTakenBack) {
+    QTemporaryDir dir;
+    auto store = SharedPreferences::open(dir.filePath("preferences.json").toStdString());
+    ThemeModeController theme(store);
+    LocaleController locale(store);
+    ASSERT_TRUE(theme.setThemeMode(ThemeMode::dark));
+    ASSERT_TRUE(locale.setLocaleCode("de"));
+    std::vector<ThemeMode> heard;
+    auto listening = theme.listen([&](const ThemeMode& mode) { heard.push_back(mode); });
+    {
+        const testing::FileSizeLimit full(0);
+        EXPECT_FALSE(theme.setThemeMode(ThemeMode::light));
+        EXPECT_FALSE(locale.setLocaleCode("fr_FR"));
+    }
+    EXPECT_EQ(theme.state(), ThemeMode::dark);
+    EXPECT_EQ(heard, (std::vector<ThemeMode>{ThemeMode::light, ThemeMode::dark})) << "the board follows back";
+    EXPECT_EQ(locale.state(), std::optional<Locale>(Locale("de")));
+    EXPECT_EQ(store->getString("theme_mode"), "dark");
+    EXPECT_EQ(store->getString("locale_code"), "de");
 }
 
 TEST(LocaleController, DecodesTheStoredCodeOnce) {

@@ -1,16 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QColor>
+#include <QFont>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "shared/widgets/app_logo_art.h"
+#include "tests/support/ink_pixels.h"
 #include "tests/support/screen_harness.h"
 
 namespace corvane {
 namespace {
 
+using testing::blended;
+using testing::channelDistance;
+using testing::drawnIn;
+using testing::emptyIn;
 using testing::KitFixture;
+using testing::sceneRect;
 
 TEST(AppLogo, BoxFollowsTheHeightAndTheInkDoesNotReloadTheSameColour) {
     KitFixture f;
@@ -168,6 +180,92 @@ TEST(ComboBox, ItsFieldIsFilledAsATextFieldIsAndItsListStandsOnTheMenuSurface) {
                       std::abs(seen.blue() - menu.blue()),
                   12)
             << seen.name().toStdString() << " against " << menu.name().toStdString();
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
+}
+
+QString accessibleName(QQuickItem* item) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+    return face != nullptr ? face->text(QAccessible::Name) : QString();
+}
+
+// A field that opens filled still says what it holds: its label stands above the value, where only
+// a hint used to be, hidden once there was text.
+TEST(TextField, ALabelStaysAboveTheValueAndAnErrorColoursTheBorderAndShowsBelow) {
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        KitFixture f;
+        f.theme()->setPhone(phone);
+        ASSERT_NE(f.load(R"(Rectangle {
+            color: Theme.surface
+            Column {
+                x: 20; y: 20; spacing: 12
+                TextField { objectName: "filled"; width: 260; label: "Name"; placeholderText: "e.g. High press"; text: "Overload left" }
+                TextField { objectName: "empty"; width: 260; label: "Name"; placeholderText: "e.g. High press" }
+                TextField { objectName: "hinted"; width: 260; placeholderText: "Search tactics" }
+                TextField { objectName: "wrong"; width: 260; label: "Nickname"; text: "a"; errorText: "At least 3 characters." }
+                Rectangle { objectName: "below"; width: 10; height: 10 }
+            }
+        })"),
+                  nullptr)
+            << f.error;
+        const auto part = [&](const char* field, const char* name) {
+            return KitFixture::find(f.find(field), QString::fromLatin1(name));
+        };
+        const auto shown = [&](const char* field, const char* name) {
+            const QQuickItem* item = part(field, name);
+            return item != nullptr && item->isVisible() ? item->property("text").toString() : QString();
+        };
+
+        // Filled: the label is up, in the label style, above the value and inside the box.
+        QQuickItem* filled = f.find("filled");
+        QQuickItem* label = part("filled", "field-label");
+        EXPECT_EQ(shown("filled", "field-label"), "Name");
+        EXPECT_EQ(shown("filled", "field-hint"), "");
+        EXPECT_EQ(label->property("font").value<QFont>().pixelSize(), f.theme()->labelMedium().font.pixelSize());
+        EXPECT_GE(label->y(), 2);
+        EXPECT_LE(label->y() + label->height(), filled->property("topPadding").toDouble());
+        const double valueTop = filled->property("topPadding").toDouble();
+        const double valueBottom = filled->height() - filled->property("bottomPadding").toDouble();
+        EXPECT_GE(valueBottom - valueTop, filled->property("contentHeight").toDouble());
+        EXPECT_EQ(accessibleName(filled), "Name");
+
+        // Empty and unfocused: the label rests inside, in the hint colour; the hint waits for focus.
+        QQuickItem* empty = f.find("empty");
+        EXPECT_EQ(shown("empty", "field-label"), "Name");
+        EXPECT_EQ(shown("empty", "field-hint"), "");
+        EXPECT_EQ(part("empty", "field-label")->property("color").value<QColor>(), f.theme()->mutedText());
+        f.click(empty);
+        ASSERT_TRUE(empty->hasActiveFocus());
+        EXPECT_EQ(shown("empty", "field-hint"), "e.g. High press");
+        EXPECT_EQ(part("empty", "field-label")->property("font").value<QFont>().pixelSize(),
+                  f.theme()->labelMedium().font.pixelSize());
+        EXPECT_EQ(part("empty", "field-box")->property("border").value<QObject*>()->property("color").value<QColor>(),
+                  f.theme()->focusOutline());
+
+        // Without a label the hint is the field's text while it is empty, and its accessible name.
+        EXPECT_EQ(shown("hinted", "field-hint"), "Search tactics");
+        EXPECT_EQ(accessibleName(f.find("hinted")), "Search tactics");
+
+        // An error: the border in the error colour, the text under the box in the small body style, and
+        // the field is tall enough that it overlaps nothing below it.
+        QQuickItem* wrong = f.find("wrong");
+        QQuickItem* box = part("wrong", "field-box");
+        QQuickItem* error = part("wrong", "field-error");
+        EXPECT_EQ(box->property("border").value<QObject*>()->property("color").value<QColor>(), f.theme()->error());
+        EXPECT_EQ(shown("wrong", "field-error"), "At least 3 characters.");
+        EXPECT_EQ(error->property("color").value<QColor>(), f.theme()->error());
+        EXPECT_EQ(error->property("font").value<QFont>().pixelSize(), f.theme()->bodySmall().font.pixelSize());
+        EXPECT_GE(error->y(), box->height());
+        EXPECT_LE(error->y() + error->height(), wrong->height());
+        EXPECT_EQ(part("wrong", "field-label")->property("color").value<QColor>(), f.theme()->error());
+        const QImage frame = f.window().grabWindow();
+        const QPointF bottom = box->mapToScene(QPointF(box->width() / 2, box->height() - 0.5));
+        const QPoint onBorder(static_cast<int>(bottom.x()), static_cast<int>(std::floor(bottom.y())));
+        EXPECT_EQ(frame.pixelColor(onBorder), f.theme()->error());
+        wrong->setProperty("errorText", QString());
+        EXPECT_EQ(box->property("border").value<QObject*>()->property("color").value<QColor>(), f.theme()->outline());
+        EXPECT_DOUBLE_EQ(box->height(), wrong->height());
         EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
     }
 }
@@ -332,6 +430,178 @@ TEST(AppOutlinedButton, OutlineTintIconOnlyAndDisabled) {
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
+TEST(Button, EachVariantDrawsItsFillInkOutlineAndHeight) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        KitFixture f(dark);
+        ASSERT_NE(f.load(R"(Rectangle {
+            color: Theme.background
+            Column {
+                x: 20; y: 10; spacing: 6
+                Repeater {
+                    model: ["filled", "tonal", "outlined", "text", "muted", "error", "icon", "outlinedIcon"]
+                    Button { required property string modelData; objectName: modelData; variant: modelData
+                             text: "Save"; icon.name: "add" }
+                }
+                Button { objectName: "off"; variant: "filled"; text: "Save"; icon.name: "add"; enabled: false }
+            }
+        })"),
+                  nullptr)
+            << f.error;
+        ThemeObject& t = *f.theme();
+        const QColor none(Qt::transparent);
+        const QColor off12 = t.withOpacity(t.onSurface(), 0.12);
+        struct Case {
+            const char* variant;
+            QColor fill;
+            QColor ink;
+            QColor border;
+            double height;
+            bool label;
+        };
+        const std::vector<Case> cases = {
+            {"filled", t.primary(), t.onPrimary(), none, 52, true},
+            {"tonal", t.menuItemSelectedFill(), t.primary(), none, 52, true},
+            {"outlined", none, t.onSurface(), t.controlBorder(), 52, true},
+            {"text", none, t.primary(), none, 44, true},
+            {"muted", t.surfaceContainerHighest(), t.onSurface(), none, 52, true},
+            {"error", t.error(), t.onError(), none, 52, true},
+            {"icon", none, t.onSurface(), none, 44, false},
+            {"outlinedIcon", none, t.onSurface(), t.controlBorder(), 44, false},
+            {"off", off12, t.disabledText(), none, 52, true},
+        };
+        const QImage frame = f.window().grabWindow();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.variant);
+            QQuickItem* button = f.find(c.variant);
+            ASSERT_NE(button, nullptr);
+            EXPECT_DOUBLE_EQ(button->height(), c.height);
+            EXPECT_GE(button->width(), 44);
+            if (!c.label) {
+                EXPECT_DOUBLE_EQ(button->width(), 44) << "an icon button shows only its icon";
+            }
+            const auto* background = button->property("background").value<QQuickItem*>();
+            EXPECT_DOUBLE_EQ(background->property("radius").toDouble(), 8);
+            const QObject* border = background->property("border").value<QObject*>();
+            EXPECT_EQ(border->property("width").toInt(), c.border.alpha() > 0 ? 1 : 0);
+            if (c.border.alpha() > 0) {
+                EXPECT_EQ(border->property("color").value<QColor>(), c.border);
+            }
+            const QColor ground = blended(c.fill, t.background());
+            const QPointF inside = button->mapToScene({4, button->height() / 2});
+            EXPECT_LE(channelDistance(frame.pixelColor(inside.toPoint()), ground), 1);
+            // The kit icon named by `icon.name` is drawn in the variant's ink.
+            QQuickItem* icon = KitFixture::find(button, "button-icon");
+            ASSERT_NE(icon, nullptr);
+            EXPECT_TRUE(icon->isVisible());
+            EXPECT_TRUE(drawnIn(frame, sceneRect(icon), ground, c.ink));
+            QQuickItem* label = KitFixture::find(button, "button-label");
+            EXPECT_EQ(label->isVisible(), c.label);
+            if (c.label) {
+                EXPECT_EQ(label->property("color").value<QColor>(), c.ink);
+            }
+        }
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
+}
+
+std::vector<std::string>& loggedLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+TEST(Button, AMisspeltVariantDrawsTheFilledButtonAndSaysSo) {
+    KitFixture f;
+    loggedLines().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& line) { loggedLines().push_back(line.toStdString()); });
+    QQuickItem* root = f.load(R"(Item { Button { objectName: "typo"; variant: "outline"; text: "Save" } })");
+    qInstallMessageHandler(previous);
+    ASSERT_NE(root, nullptr) << f.error;
+    EXPECT_EQ(f.find("typo")->property("background").value<QQuickItem*>()->property("color").value<QColor>(),
+              f.theme()->primary());
+    EXPECT_TRUE(std::any_of(loggedLines().begin(), loggedLines().end(), [](const std::string& line) {
+        return line.find("Unknown button variant \"outline\"") != std::string::npos;
+    }));
+}
+
+TEST(Button, AnIconColourTintsTheIconAndAPictureStandsInWithoutAName) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Rectangle {
+        color: Theme.background
+        Row {
+            x: 20; y: 20; spacing: 12
+            Button { objectName: "tinted"; variant: "text"; text: "Done"; icon.name: "check"; icon.color: "#C83F49" }
+            ToolButton { objectName: "tool"; icon.name: "camera" }
+            ToolButton { objectName: "square"; variant: "outlinedIcon"; icon.name: "swap" }
+            Button { objectName: "unknown"; variant: "text"; text: "Plain"; icon.name: "no-such-icon" }
+        }
+    })"),
+              nullptr)
+        << f.error;
+    const QImage frame = f.window().grabWindow();
+    const QColor page = f.theme()->background();
+    QQuickItem* tinted = KitFixture::find(f.find("tinted"), "button-icon");
+    EXPECT_TRUE(drawnIn(frame, sceneRect(tinted), page, QColor("#C83F49")));
+    EXPECT_EQ(KitFixture::find(f.find("tinted"), "button-label")->property("color").value<QColor>(),
+              f.theme()->primary())
+        << "the label keeps the variant's ink";
+
+    QQuickItem* tool = f.find("tool");
+    EXPECT_DOUBLE_EQ(tool->width(), 44);
+    EXPECT_DOUBLE_EQ(tool->height(), 44);
+    EXPECT_TRUE(drawnIn(frame, sceneRect(KitFixture::find(tool, "button-icon")), page, f.theme()->onSurface()));
+    const QObject* border = f.find("square")->property("background").value<QQuickItem*>()->property("border").value<QObject*>();
+    EXPECT_EQ(border->property("width").toInt(), 1);
+    EXPECT_EQ(border->property("color").value<QColor>(), f.theme()->controlBorder());
+
+    // A name the kit does not draw leaves the icon's place empty.
+    QQuickItem* unknown = KitFixture::find(f.find("unknown"), "button-icon");
+    EXPECT_TRUE(emptyIn(frame, sceneRect(unknown), page));
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(Button, WhileBusyShowsTheRingInPlaceOfTheIconAndTakesNoClick) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Rectangle {
+        color: Theme.background
+        property int taps: 0
+        property bool busy: true
+        Button { objectName: "upload"; x: 20; y: 20; text: "Upload"; icon.name: "upload"; busy: parent.busy
+                 onClicked: parent.taps++ }
+        Button { objectName: "plain"; x: 20; y: 90; variant: "outlined"; text: "Retry"; busy: true }
+    })"),
+              nullptr)
+        << f.error;
+    QQuickItem* button = f.find("upload");
+    QQuickItem* ring = KitFixture::find(button, "button-busy");
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_FALSE(KitFixture::find(button, "button-icon")->isVisible());
+    // The ring is drawn in the ink, where the icon stands.
+    const QImage frame = f.window().grabWindow();
+    EXPECT_TRUE(drawnIn(frame, sceneRect(ring), f.theme()->primary(), f.theme()->onPrimary()));
+    f.click(button);
+    EXPECT_EQ(f.root->property("taps").toInt(), 0) << "a click";
+    button->forceActiveFocus();
+    f.pressKey(Qt::Key_Space);
+    testing::drainEvents();
+    EXPECT_EQ(f.root->property("taps").toInt(), 0) << "the space key";
+
+    // Without an icon the ring stands before the label.
+    QQuickItem* plain = f.find("plain");
+    EXPECT_TRUE(KitFixture::find(plain, "button-busy")->isVisible());
+    EXPECT_LT(sceneRect(KitFixture::find(plain, "button-busy")).right(),
+              sceneRect(KitFixture::find(plain, "button-label")).left());
+
+    f.root->setProperty("busy", false);
+    f.settle();
+    EXPECT_FALSE(ring->isVisible());
+    EXPECT_TRUE(KitFixture::find(button, "button-icon")->isVisible());
+    f.click(button);
+    EXPECT_EQ(f.root->property("taps").toInt(), 1);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
 TEST(AppBadge, VariantsAndEllipsis) {
     KitFixture f;
     ASSERT_NE(f.load(R"(Column {
@@ -356,6 +626,95 @@ TEST(AppBadge, VariantsAndEllipsis) {
     EXPECT_LT(longLabel->width(), longLabel->implicitWidth());
     EXPECT_EQ(longLabel->property("elide").toInt(), Qt::ElideRight);
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+// The elevated badge casts a soft shadow, black at 28 % one pixel down with a blur of 6: below the
+// pill the page darkens most near its edge and fades over several pixels, where a hard copy of the
+// pill stopped at once.
+TEST(AppBadge, AnElevatedBadgeCastsASoftShadowThatFadesBelowIt) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Rectangle {
+        color: "white"
+        AppBadge { objectName: "raised"; x: 40; y: 40; label: "Shared"; color: "#16794A"; elevated: true }
+        AppBadge { objectName: "flat"; x: 140; y: 40; label: "Shared"; color: "#16794A" }
+    })"),
+              nullptr)
+        << f.error;
+    QQuickItem* shadow = KitFixture::find(f.find("raised"), "badge-shadow");
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_TRUE(shadow->isVisible());
+    EXPECT_DOUBLE_EQ(shadow->property("blur").toDouble(), 6);
+    EXPECT_DOUBLE_EQ(shadow->property("offsetY").toDouble(), 1);
+    const QColor ink = shadow->property("color").value<QColor>();
+    EXPECT_EQ(ink.rgb() & 0xFFFFFF, 0u);
+    EXPECT_NEAR(ink.alphaF(), 0.28, 0.002);
+    EXPECT_FALSE(KitFixture::find(f.find("flat"), "badge-shadow")->isVisible());
+
+    const QImage frame = f.window().grabWindow();
+    const auto darkness = [&](const char* name, double below) {
+        const QQuickItem* badge = f.find(name);
+        const QPoint at = badge->mapToScene(QPointF(badge->width() / 2, badge->height() + below)).toPoint();
+        return 255 - frame.pixelColor(at).red();
+    };
+    std::vector<int> fade;
+    for (int below = 1; below <= 12; ++below) {
+        fade.push_back(darkness("raised", below));
+        EXPECT_EQ(darkness("flat", below), 0) << below;
+    }
+    EXPECT_GT(fade.front(), 10);
+    EXPECT_LT(fade.front(), 0.28 * 255) << "never the full shadow colour: it is blurred";
+    EXPECT_GT(fade[4], 0) << "still there 5 pixels below";
+    EXPECT_LE(fade.back(), 2);
+    for (std::size_t i = 1; i < fade.size(); ++i) {
+        EXPECT_LE(fade[i], fade[i - 1]) << i;
+        EXPECT_LT(fade[i - 1] - fade[i], 0.28 * 255 / 2) << "no hard edge at " << i;
+    }
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+// The switch: white thumb, primary track when on and the muted track when off, and under the
+// pointer a disc of primary at 12 % (on) or on-surface at 8 % (off) about the thumb.
+TEST(Switch, TrackThumbAndTheHoverOverlayFollowTheState) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        KitFixture f(dark);
+        ASSERT_NE(f.load(R"(Rectangle {
+            color: Theme.surface
+            Switch { objectName: "on"; x: 40; y: 40; checked: true }
+            Switch { objectName: "off"; x: 40; y: 120 }
+            Switch { objectName: "disabled"; x: 40; y: 200; checked: true; enabled: false }
+        })"),
+                  nullptr)
+            << f.error;
+        const auto part = [&](const char* control, const char* name) {
+            return KitFixture::find(f.find(control), QString::fromLatin1(name));
+        };
+        const auto colour = [](QQuickItem* item) { return item->property("color").value<QColor>(); };
+        EXPECT_EQ(colour(part("on", "switch-track")), f.theme()->primary());
+        EXPECT_EQ(colour(part("off", "switch-track")), f.theme()->mutedText());
+        EXPECT_EQ(colour(part("on", "switch-thumb")), QColor("white"));
+        EXPECT_EQ(colour(part("disabled", "switch-track")), f.theme()->withOpacity(f.theme()->onSurface(), 0.12));
+        EXPECT_EQ(colour(part("disabled", "switch-thumb")), f.theme()->withOpacity(f.theme()->onSurface(), 0.38));
+
+        for (const char* name : {"on", "off"}) {
+            SCOPED_TRACE(name);
+            QQuickItem* overlay = part(name, "switch-overlay");
+            EXPECT_FALSE(overlay->isVisible());
+            QQuickItem* thumb = part(name, "switch-thumb");
+            QTest::mouseMove(&f.window(), thumb->mapToScene(QPointF(12, 12)).toPoint());
+            ASSERT_TRUE(testing::waitUntil([&] { return overlay->isVisible(); }));
+            const QColor expected = std::string(name) == "on" ? f.theme()->withOpacity(f.theme()->primary(), 0.12)
+                                                              : f.theme()->withOpacity(f.theme()->onSurface(), 0.08);
+            EXPECT_EQ(colour(overlay), expected);
+            // The disc stands about the thumb, beyond the track's edge.
+            const QPointF centre = overlay->mapToScene(QPointF(overlay->width() / 2, overlay->height() / 2));
+            EXPECT_EQ(centre, thumb->mapToScene(QPointF(12, 12)));
+            EXPECT_DOUBLE_EQ(overlay->width(), 40);
+            QTest::mouseMove(&f.window(), QPoint(600, 500));
+            ASSERT_TRUE(testing::waitUntil([&] { return !overlay->isVisible(); }));
+        }
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
 }
 
 TEST(AppSegmentedControl, ReportsANewSelectionOnly) {

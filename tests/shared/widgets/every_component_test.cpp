@@ -31,8 +31,10 @@ TEST(UiKit, GalleryInBothThemes) {
               nullptr)
         << f.error;
     ASSERT_NE(f.find("ui-kit-gallery"), nullptr);
+    f.saveShot("ui-kit-gallery-light");
     f.theme()->setDark(true);
     f.settle();
+    f.saveShot("ui-kit-gallery-dark");
     f.theme()->setDark(false);
     f.settle();
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();

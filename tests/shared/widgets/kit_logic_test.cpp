@@ -3,12 +3,14 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "shared/widgets/glass_frost.h"
 #include "shared/widgets/kit_metrics.h"
 #include "shared/widgets/logo_color_mapper.h"
 #include "shared/widgets/marquee.h"
 #include "shared/widgets/playback_track.h"
+#include "shared/widgets/shadow_image.h"
 #include "shared/widgets/test_id.h"
 
 namespace corvane::widgets {
@@ -66,6 +68,55 @@ TEST(RoundedFrostMesh, FillsTheRoundedShapeAndSpreadsTheTexture) {
     }
     EXPECT_TRUE(roundedFrostMesh({0, 40}, 8, texture).indices.empty());
     EXPECT_TRUE(roundedFrostMesh({40, -1}, 8, texture).vertices.empty());
+}
+
+// A shadow is soft: from the middle of the shape outwards its alpha falls through many steps to
+// nothing at the edge of its reach, never in one jump; the picture of a dot is centred on the dot
+// and a nine-patch reaches as far.
+TEST(ShadowImage, FallsOffSmoothlyToNothingAtTheBlursReach) {
+    const QRgb glow = qRgba(0x00, 0xBD, 0xB2, 0x59);  // primary at 35 %
+    struct Case {
+        const char* name;
+        QImage image;
+        int extent;
+    };
+    const std::vector<Case> cases = {
+        {"dot", shapeShadowImage(QSize(7, 7), 6, 3.5, glow), shadowExtent(6)},
+        {"playhead", shapeShadowImage(QSize(10, 16), 6, 5, glow), shadowExtent(6)},
+        {"nine-patch", shadowImage(14, 15, glow), shadowExtent(14)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int cy = c.image.height() / 2;
+        const int cx = c.image.width() / 2;
+        std::vector<int> alphas;
+        for (int x = cx; x < c.image.width(); ++x) {
+            alphas.push_back(qAlpha(c.image.pixel(x, cy)));
+        }
+        EXPECT_LE(alphas.front(), qAlpha(glow));
+        EXPECT_GT(alphas.front(), qAlpha(glow) / 5) << "the shape itself shows";
+        EXPECT_LE(alphas.back(), 2) << "nothing at the edge of the reach";
+        int steps = 0;
+        int largestJump = 0;
+        for (std::size_t i = 1; i < alphas.size(); ++i) {
+            EXPECT_LE(alphas[i], alphas[i - 1] + 1) << "at " << i;
+            steps += alphas[i] != alphas[i - 1] ? 1 : 0;
+            largestJump = std::max(largestJump, alphas[i - 1] - alphas[i]);
+        }
+        EXPECT_GE(steps, c.extent / 2) << "a falloff, not a hard edge";
+        EXPECT_LT(largestJump, qAlpha(glow) / 3);
+        // The colour is the glow's wherever the picture shows.
+        const QColor middle = QColor::fromRgba(qUnpremultiply(c.image.pixel(cx, cy)));
+        EXPECT_NEAR(middle.green(), 0xBD, 3);
+        EXPECT_NEAR(middle.blue(), 0xB2, 3);
+    }
+    EXPECT_EQ(cases[0].image.size(), QSize(7 + 2 * shadowExtent(6), 7 + 2 * shadowExtent(6)));
+    EXPECT_EQ(cases[1].image.size(), QSize(10 + 2 * shadowExtent(6), 16 + 2 * shadowExtent(6)));
+    // Symmetric about the dot's centre.
+    const QImage& dot = cases[0].image;
+    for (int d = 0; d < dot.width() / 2; ++d) {
+        EXPECT_NEAR(qAlpha(dot.pixel(d, dot.height() / 2)), qAlpha(dot.pixel(dot.width() - 1 - d, dot.height() / 2)), 1);
+    }
 }
 
 TEST(TestIdFromLabel, DerivesDashedLowerCaseIds) {

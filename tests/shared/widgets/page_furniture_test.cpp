@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QFont>
+#include <cmath>
+
 #include "core/layout/app_ui_adapter.h"
 #include "tests/support/screen_harness.h"
 #include "tests/support/swipe_gesture.h"
@@ -14,6 +18,93 @@ using testing::waitUntil;
 struct PlatformReset {
     ~PlatformReset() { setTargetPlatformOverride(std::nullopt); }
 };
+
+// A page that fills the window, a bar that stops 50 above its bottom edge (as the page above a
+// phone's bottom bar does) and a panel inside a moving frame.
+constexpr const char* kInsetsHost = R"(Item {
+    id: host
+    anchors.fill: parent
+    Binding { target: AppUi; property: "window"; value: host.Window.window }
+    readonly property real pageTop: page.SafeArea.top
+    readonly property real pageBottom: page.SafeArea.bottom
+    readonly property real pageLeft: page.SafeArea.left
+    readonly property real pageRight: page.SafeArea.right
+    readonly property real barBottom: bar.SafeArea.bottom
+    readonly property real panelTop: panel.SafeArea.top
+    readonly property real panelLeft: panel.SafeArea.left
+    Item { id: page; objectName: "page"; anchors.fill: parent }
+    Item { id: bar; anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
+           anchors.bottomMargin: 50; height: 72 }
+    Item {
+        objectName: "frame"
+        x: 10; y: 10; width: 200; height: 200
+        Item { id: panel; x: 5; y: 5; width: 100; height: 100 }
+    }
+})";
+
+// Each item learns how far the window's insets reach into it: all of them where it meets the edge,
+// what is left past its distance from the edge, none where it stands clear.
+TEST(SafeArea, EachItemGetsThePartOfTheWindowsInsetsThatReachesIntoIt) {
+    struct Case {
+        const char* name;
+        QSize window;
+        double left, top, right, bottom;
+        double pageLeft, pageRight;
+        double barBottom;
+        double panelTop, panelLeft;
+    };
+    const Case cases[] = {
+        // Upright: the notch and the home indicator; the bar ends 50 above the edge, clear of 34.
+        {"phone", {390, 844}, 0, 47, 0, 34, 0, 0, 0, 32, 0},
+        // Sideways with uneven sides: both stay; the gesture bar is 21 high.
+        {"phone landscape", {844, 390}, 20, 0, 47, 21, 20, 47, 0, 0, 5},
+        // Sideways with mirrored sides and no cutout: the right one is not the cutout's.
+        {"phone landscape, mirrored", {844, 390}, 47, 0, 47, 21, 47, 0, 0, 0, 32},
+        // A bottom inset deeper than the bar's distance from the edge reaches into the bar.
+        {"tall inset", {390, 844}, 0, 0, 0, 80, 0, 0, 30, 0, 0},
+        {"desktop", {1440, 900}, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlatformReset reset;
+        if (c.window.width() < 1000) {
+            setTargetPlatformOverride(TargetPlatform::android);
+        }
+        KitFixture f;
+        ASSERT_NE(f.load(kInsetsHost, c.window), nullptr) << f.error;
+        f.setSystemInsets({c.left, c.top, c.right, c.bottom});
+        EXPECT_DOUBLE_EQ(f.root->property("pageTop").toDouble(), c.top);
+        EXPECT_DOUBLE_EQ(f.root->property("pageBottom").toDouble(), c.bottom);
+        EXPECT_DOUBLE_EQ(f.root->property("pageLeft").toDouble(), c.pageLeft);
+        EXPECT_DOUBLE_EQ(f.root->property("pageRight").toDouble(), c.pageRight);
+        EXPECT_DOUBLE_EQ(f.root->property("barBottom").toDouble(), c.barBottom);
+        EXPECT_DOUBLE_EQ(f.root->property("panelTop").toDouble(), c.panelTop);
+        EXPECT_DOUBLE_EQ(f.root->property("panelLeft").toDouble(), c.panelLeft);
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
+}
+
+// The values follow the window's size and an ancestor's move, not only the insets.
+TEST(SafeArea, TheValuesFollowAnAncestorsMoveAndTheWindowsSize) {
+    PlatformReset reset;
+    setTargetPlatformOverride(TargetPlatform::android);
+    KitFixture f;
+    ASSERT_NE(f.load(kInsetsHost, {390, 844}), nullptr) << f.error;
+    f.setSystemInsets({0, 47, 0, 34});
+    EXPECT_DOUBLE_EQ(f.root->property("panelTop").toDouble(), 32);
+    // A move is told once it has settled.
+    f.find("frame")->setY(40);
+    EXPECT_TRUE(waitUntil([&] { return f.root->property("panelTop").toDouble() == 2; }));
+    f.find("frame")->setY(60);
+    EXPECT_TRUE(waitUntil([&] { return f.root->property("panelTop").toDouble() == 0; }));
+    // A taller window leaves the bar as far from the edge: still clear.
+    f.window().resize(390, 900);
+    EXPECT_TRUE(waitUntil([&] { return f.find("page")->height() == 900; }));
+    f.settle();
+    EXPECT_DOUBLE_EQ(f.root->property("barBottom").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(f.root->property("pageBottom").toDouble(), 34);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
 
 constexpr const char* kSheetHost = R"(Item {
     id: host
@@ -134,6 +225,34 @@ TEST(ShowAppModalSheet, OnlyLandscapeChromeInsetsTheBodyByTheSideSafeArea) {
             EXPECT_DOUBLE_EQ(body->y(), 0) << "the top is not inset";
             EXPECT_DOUBLE_EQ(body->y() + body->height(), body->parentItem()->height()) << "nor the bottom";
         }
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
+}
+
+// Outside the landscape chrome the sheet keeps the safe area: its surface reaches the window's edge,
+// its body ends above the home indicator. In the landscape chrome the bottom is not inset.
+TEST(ShowAppModalSheet, TheBodyStandsAboveTheBottomInsetOutsideTheLandscapeChrome) {
+    const struct {
+        const char* name;
+        QSize window;
+        double bottomInset;
+        double bodyEndsAbove;
+    } cases[] = {{"phone portrait", {390, 844}, 34, 34}, {"phone landscape", {844, 390}, 21, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlatformReset reset;
+        setTargetPlatformOverride(TargetPlatform::android);
+        KitFixture f;
+        ASSERT_NE(f.load(kSheetHost, c.window), nullptr) << f.error;
+        f.setSystemInsets({0, 0, 0, c.bottomInset});
+        QMetaObject::invokeMethod(f.root, "open", Q_ARG(QVariant, QVariant(0)));
+        ASSERT_TRUE(waitUntil([&] { return f.anywhere("app-bottom-sheet") != nullptr; }));
+        f.settleTransitions();
+        QQuickItem* body = f.anywhere("app-bottom-sheet");
+        QQuickItem* frame = body->parentItem()->parentItem();
+        EXPECT_DOUBLE_EQ(frame->mapToScene(QPointF(0, frame->height())).y(), c.window.height());
+        EXPECT_DOUBLE_EQ(body->mapToScene(QPointF(0, body->height())).y(), c.window.height() - c.bodyEndsAbove);
+        EXPECT_LE(frame->height(), c.window.height() * 0.8 + 0.5);
         EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
     }
 }
@@ -322,6 +441,42 @@ TEST(AppToast, TheSecondFollowsTheFirstOutAndStaysItsTime) {
     EXPECT_EQ(KitFixture::find(second, "toast-icon")->property("color").value<QColor>(),
               f.theme()->success());
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+// The snack bar floats on the input fill, radius 10 with a control-border side, its message in the
+// medium body style in the on-surface colour: readable in both themes, where the inverse surface
+// stood out as a white slab in the dark one.
+TEST(KitSnackbarHost, TheBarIsTheInputFillWithAControlBorderAndOnSurfaceText) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        KitFixture f(dark);
+        ASSERT_NE(f.load(R"(Rectangle {
+            color: Theme.background
+            KitSnackbarHost { objectName: "host" }
+        })"),
+                  nullptr)
+            << f.error;
+        QQuickItem* host = f.find("host");
+        QMetaObject::invokeMethod(host, "show", Q_ARG(QVariant, QStringLiteral("That nickname is taken.")),
+                                  Q_ARG(QVariant, true));
+        ASSERT_TRUE(waitUntil([&] { return host->isVisible() && host->opacity() == 1; }));
+        QQuickItem* bar = KitFixture::find(host, "kit-snackbar");
+        QQuickItem* message = KitFixture::find(host, "kit-snackbar-message");
+        EXPECT_EQ(bar->property("color").value<QColor>(), f.theme()->inputFill());
+        EXPECT_DOUBLE_EQ(bar->property("radius").toDouble(), 10);
+        const QObject* border = bar->property("border").value<QObject*>();
+        EXPECT_EQ(border->property("color").value<QColor>(), f.theme()->controlBorder());
+        EXPECT_DOUBLE_EQ(border->property("width").toDouble(), 1);
+        EXPECT_EQ(message->property("color").value<QColor>(), f.theme()->onSurface());
+        EXPECT_EQ(message->property("font").value<QFont>().pixelSize(), f.theme()->bodyMedium().font.pixelSize());
+        const QImage frame = f.window().grabWindow();
+        const QPoint fill = bar->mapToScene(QPointF(6, bar->height() / 2)).toPoint();
+        const QPointF top = bar->mapToScene(QPointF(bar->width() / 2, 0.5));
+        const QPoint side(static_cast<int>(top.x()), static_cast<int>(std::floor(top.y())));
+        EXPECT_EQ(frame.pixelColor(fill), f.theme()->inputFill());
+        EXPECT_EQ(frame.pixelColor(side), f.theme()->controlBorder());
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
 }
 
 TEST(AppPageHeader, CompactShowsOnlyTheTitleInA56PixelRow) {

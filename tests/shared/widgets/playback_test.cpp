@@ -93,6 +93,63 @@ TEST(PlaybackTrack, MarkersAndPlayhead) {
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
+// The playhead glows: primary at 35 %, blurred by 6, so the light fades away from the pill over
+// several pixels on each side instead of stopping at a ring.
+TEST(PlaybackTrack, ThePlayheadGlowFadesAwayFromThePill) {
+    KitFixture f(true);
+    ASSERT_NE(f.load(R"(Rectangle {
+        color: "black"
+        PlaybackTrack { x: 50; y: 100; width: 300; height: 44; totalMs: 4000; elapsedMs: 2000; frameStartsMs: [] }
+    })"),
+              nullptr)
+        << f.error;
+    QQuickItem* playhead = f.find("timeline-playhead");
+    QQuickItem* glow = KitFixture::find(playhead, "playhead-glow");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->property("color").value<QColor>(), f.theme()->withOpacity(f.theme()->primary(), 0.35));
+    EXPECT_DOUBLE_EQ(glow->property("blur").toDouble(), 6);
+
+    // Above the pill, where only the glow lies (the rail and the markers are beside it).
+    const QImage frame = f.window().grabWindow();
+    std::vector<int> fade;
+    for (int above = 1; above <= 12; ++above) {
+        const QPoint at = playhead->mapToScene(QPointF(playhead->width() / 2, -above)).toPoint();
+        fade.push_back(frame.pixelColor(at).green());
+    }
+    EXPECT_GT(fade.front(), 10) << "the glow is there next to the pill";
+    EXPECT_GT(fade[4], 0) << "and still 5 pixels away";
+    EXPECT_LE(fade.back(), 2);
+    for (std::size_t i = 1; i < fade.size(); ++i) {
+        EXPECT_LE(fade[i], fade[i - 1] + 1) << i;
+        EXPECT_LT(fade[i - 1] - fade[i], 30) << "no hard edge at " << i;
+    }
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+// Clocks and the speed chip set their digits in tabular figures: every digit as wide as the widest,
+// so a running clock keeps its width.
+TEST(TabularText, EveryDigitTakesTheSameWidth) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Column {
+        TabularText { objectName: "ones"; text: "1:11 / 1:11"; font: Theme.bodyMedium.font }
+        TabularText { objectName: "eights"; text: "8:08 / 4:48"; font: Theme.bodyMedium.font }
+        TabularText { objectName: "speed"; text: "1.5×"; font: Theme.labelLarge.font }
+        TabularText { objectName: "empty"; text: ""; font: Theme.labelLarge.font }
+        Text { objectName: "plain-ones"; text: "1:11 / 1:11"; font: Theme.bodyMedium.font }
+        Text { objectName: "plain-eights"; text: "8:08 / 4:48"; font: Theme.bodyMedium.font }
+    })"),
+              nullptr)
+        << f.error;
+    const auto width = [&](const char* name) { return f.find(name)->implicitWidth(); };
+    EXPECT_LT(width("plain-ones"), width("plain-eights") - 4) << "the typeface's own digits are proportional";
+    EXPECT_DOUBLE_EQ(width("ones"), width("eights"));
+    EXPECT_GE(width("ones"), width("plain-eights") - 0.5);
+    EXPECT_GT(width("speed"), 0);
+    EXPECT_DOUBLE_EQ(width("empty"), 0);
+    EXPECT_EQ(f.find("speed")->property("text").toString(), QString::fromUtf8("1.5×"));
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
 // The track above something that also handles presses: a MouseArea or a TapHandler.
 QByteArray trackOver(const char* beneath) {
     return QByteArray(R"(Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.Authentication
@@ -40,7 +41,7 @@ Column {
     TextField {
         objectName: "auth-email"
         width: parent.width
-        placeholderText: Catalog.strings.commonEmail
+        label: Catalog.strings.commonEmail
         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
         enabled: !form.model.busy
         text: form.model.email
@@ -49,7 +50,7 @@ Column {
     TextField {
         objectName: "auth-password"
         width: parent.width
-        placeholderText: Catalog.strings.commonPassword
+        label: Catalog.strings.commonPassword
         echoMode: TextInput.Password
         inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
         enabled: !form.model.busy
@@ -73,30 +74,28 @@ Column {
         model: form.model
     }
     Button {
+        id: google
         objectName: "auth-google"
         width: parent.width
         height: 46
-        flat: true
+        variant: "outlined"
         enabled: !form.model.busy
         onClicked: form.model.continueWithGoogle()
-        background: Rectangle {
-            radius: 12
-            color: "transparent"
-            border.width: 1
-            border.color: Theme.outline
-        }
-        contentItem: Row {
-            spacing: 10
-            anchors.centerIn: parent
-            GoogleMark { width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: Catalog.strings.authContinueGoogle
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: 15
-                font.weight: Font.Medium
-                color: Theme.onSurface
+        // The mark and the label as one group in the middle, like the other buttons' icon and text.
+        contentItem: Item {
+            implicitWidth: children[0].implicitWidth
+            implicitHeight: children[0].implicitHeight
+            Row {
+                anchors.centerIn: parent
+                spacing: 10
+                GoogleMark { width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Catalog.strings.authContinueGoogle
+                    textFormat: Text.PlainText
+                    font: google.font
+                    color: google.ink
+                }
             }
         }
     }
@@ -105,6 +104,8 @@ Column {
         visible: form.appleAvailable
         width: parent.width
         height: 46
+        variant: "outlined"
+        icon.name: "apple"
         enabled: !form.model.busy
         text: Catalog.strings.authContinueApple
         onClicked: form.model.continueWithApple()
@@ -113,7 +114,7 @@ Column {
         width: parent.width
         Button {
             objectName: "auth-forgot-password"
-            flat: true
+            variant: "text"
             enabled: !form.model.busy
             text: Catalog.strings.authForgotPassword
             onClicked: form.model.forgotPassword()
@@ -121,7 +122,7 @@ Column {
     }
     Button {
         objectName: "auth-switch-mode"
-        flat: true
+        variant: "text"
         enabled: !form.model.busy
         text: form.model.signUpMode ? Catalog.strings.authHaveAccount : Catalog.strings.authNeedAccount
         onClicked: form.model.toggleMode()

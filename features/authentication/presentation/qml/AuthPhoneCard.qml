@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -84,7 +85,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !card.model.signUpMode
-                flat: true
+                variant: "text"
                 padding: 2
                 enabled: !card.model.busy
                 text: Catalog.strings.authForgotPasswordLink
@@ -173,29 +174,28 @@ Rectangle {
             spacing: 10
             readonly property int buttons: card.appleAvailable ? 2 : 1
             Button {
+                id: google
                 objectName: "auth-google"
                 width: (parent.width - parent.spacing * (parent.buttons - 1)) / parent.buttons
                 height: 44
+                variant: "outlined"
                 enabled: !card.model.busy
                 onClicked: card.model.continueWithGoogle()
-                background: Rectangle {
-                    radius: 12
-                    color: "transparent"
-                    border.width: 1
-                    border.color: Theme.outline
-                }
-                contentItem: Row {
-                    spacing: 8
-                    anchors.centerIn: parent
-                    GoogleMark { width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Catalog.strings.authProviderGoogle
-                        textFormat: Text.PlainText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 14
-                        font.weight: Font.Medium
-                        color: Theme.onSurface
+                // The mark and the label as one group in the middle, like the other buttons' icon and text.
+                contentItem: Item {
+                    implicitWidth: children[0].implicitWidth
+                    implicitHeight: children[0].implicitHeight
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 8
+                        GoogleMark { width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Catalog.strings.authProviderGoogle
+                            textFormat: Text.PlainText
+                            font: google.font
+                            color: google.ink
+                        }
                     }
                 }
             }
@@ -204,6 +204,8 @@ Rectangle {
                 visible: card.appleAvailable
                 width: (parent.width - parent.spacing) / 2
                 height: 44
+                variant: "outlined"
+                icon.name: "apple"
                 enabled: !card.model.busy
                 text: Catalog.strings.authProviderApple
                 onClicked: card.model.continueWithApple()
@@ -223,7 +225,7 @@ Rectangle {
             }
             Button {
                 objectName: "auth-switch-mode"
-                flat: true
+                variant: "text"
                 padding: 2
                 enabled: !card.model.busy
                 text: card.model.signUpMode ? Catalog.strings.authHaveAccount : Catalog.strings.authCreateAccount

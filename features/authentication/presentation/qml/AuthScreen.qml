@@ -19,6 +19,11 @@ Item {
     readonly property var model: AuthScreens.signIn(screen)
     readonly property bool phone: AppUi.formFactor === "phone"
     readonly property bool apple: AppUi.appleSignInAvailable
+    // How far the system's insets reach into the screen, which the phone shell fills.
+    readonly property real safeTop: SafeArea.top
+    readonly property real safeBottom: SafeArea.bottom
+    readonly property real safeLeft: SafeArea.left
+    readonly property real safeRight: SafeArea.right
 
     // On a phone the sign-in page stays upright; elsewhere the lock holds nothing.
     PhonePortraitLock {} // qmllint disable property
@@ -88,56 +93,90 @@ Item {
     }
 
     // Phone: the brand takes the free space above the card.
-    Rectangle {
+    Item {
+        id: shell
         objectName: "auth-phone-shell"
         anchors.fill: parent
         visible: screen.phone
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Theme.dark ? "#12263A" : "#EEF3FA" }
-            GradientStop { position: 1.0; color: Theme.dark ? "#060E18" : "#FFFFFF" }
+        // Lit from above the brand, darker towards the edges.
+        Canvas {
+            objectName: "auth-phone-background"
+            anchors.fill: parent
+            readonly property color inner: Theme.dark ? "#12263A" : "#FFFFFF"
+            readonly property color outer: Theme.dark ? "#060E18" : "#E4ECF6"
+            onInnerChanged: requestPaint()
+            onOuterChanged: requestPaint()
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+            onPaint: {
+                const ctx = getContext("2d")
+                ctx.reset()
+                const radius = Math.max(width, height) * 0.8
+                const gradient = ctx.createRadialGradient(width / 2, height * 0.25, 0, width / 2, height * 0.25, radius)
+                gradient.addColorStop(0, inner)
+                gradient.addColorStop(1, outer)
+                ctx.fillStyle = gradient
+                ctx.fillRect(0, 0, width, height)
+            }
         }
         Flickable {
+            id: phoneScroll
             anchors.fill: parent
-            anchors.topMargin: 40
-            anchors.bottomMargin: 24
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
+            anchors.topMargin: 40 + screen.safeTop
+            anchors.bottomMargin: 24 + screen.safeBottom
+            anchors.leftMargin: 16 + screen.safeLeft
+            anchors.rightMargin: 16 + screen.safeRight
             contentWidth: width
-            contentHeight: Math.max(height, phoneColumn.implicitHeight)
+            contentHeight: phoneColumn.height
             clip: true
             Column {
                 id: phoneColumn
                 width: parent.width
                 spacing: 24
-                Column {
+                Item {
+                    objectName: "auth-phone-brand"
                     width: parent.width
-                    spacing: 12
-                    AppLogo {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        logoHeight: 80
-                        wordmark: true
-                        inkColor: Theme.dark ? "#F5F8FC" : Theme.onSurface
-                    }
-                    Text {
+                    height: Math.max(brand.implicitHeight,
+                                     phoneScroll.height - phoneColumn.spacing - phoneBody.height)
+                    Column {
+                        id: brand
                         width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: Catalog.strings.authBrandOffline
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 15
-                        color: Theme.onSurfaceVariant
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 12
+                        AppLogo {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            logoHeight: 80
+                            wordmark: true
+                            inkColor: Theme.dark ? "#F5F8FC" : Theme.onSurface
+                        }
+                        Text {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            text: Catalog.strings.authBrandOffline
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 15
+                            color: Theme.onSurfaceVariant
+                        }
                     }
                 }
-                AuthPhoneCard {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    visible: !screen.model.holding
-                    model: screen.model
-                    appleAvailable: screen.apple
-                }
-                AuthHolding {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    visible: screen.model.holding
+                Item {
+                    id: phoneBody
+                    width: parent.width
+                    height: screen.model.holding ? holding.height : card.height
+                    AuthPhoneCard {
+                        id: card
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: !screen.model.holding
+                        model: screen.model
+                        appleAvailable: screen.apple
+                    }
+                    AuthHolding {
+                        id: holding
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: screen.model.holding
+                    }
                 }
             }
         }

@@ -1,6 +1,7 @@
 // The lists' delegates reach this document's ids; the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -53,8 +54,8 @@ Rectangle {
             objectName: "catalog-search"
             width: parent.width
             enabled: picker.pickerModel.hasSport
+            label: picker.pickerModel.fieldLabel
             placeholderText: picker.pickerModel.fieldHint
-            Accessible.name: picker.pickerModel.fieldLabel
             text: picker.pickerModel.query
             inputMethodHints: Qt.ImhNoPredictiveText
             rightPadding: 48
@@ -75,7 +76,7 @@ Rectangle {
             spacing: 12
             Button {
                 objectName: "catalog-select-all"
-                flat: true
+                variant: "text"
                 text: picker.pickerModel.selectAllLabel
                 onClicked: picker.pickerModel.toggleSelectAll()
             }

@@ -4,8 +4,10 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.Import
 
-// The catalog picker as a modal bottom sheet, at most 640 wide and 80 % of the window high; it
-// shows every picker a flow asks for. A dismissal closes it without items.
+// The catalog picker as a modal bottom sheet inside the safe area, at most 640 wide and 80 % of the
+// window high: its surface reaches the window's bottom edge, the picker stands above the bottom
+// inset and clear of the side ones. It shows every picker a flow asks for. A dismissal closes it
+// without items.
 Popup {
     id: sheet
     objectName: "sports-catalog-sheet"
@@ -15,9 +17,13 @@ Popup {
     parent: Overlay.overlay
     modal: true
     padding: 0
-    width: Math.min(640, parent ? parent.width : 640)
-    height: (parent ? parent.height : 0) * 0.8
-    x: parent ? (parent.width - width) / 2 : 0
+    bottomPadding: AppUi.safeAreaBottom
+    // The overlay spans the window, so the window's insets are the sheet's.
+    readonly property real sideLeft: AppUi.safeAreaLeft
+    readonly property real sideRight: AppUi.safeAreaRight
+    width: Math.min(640, parent ? parent.width - sideLeft - sideRight : 640)
+    height: Math.min((parent ? parent.height : 0) * 0.8, (parent ? parent.height : 0) - AppUi.safeAreaTop)
+    x: parent ? sideLeft + (parent.width - sideLeft - sideRight - width) / 2 : 0
     y: parent ? parent.height - height : 0
     background: Rectangle { radius: 20; color: Theme.surface }
 

@@ -1,6 +1,7 @@
 // Inline components reach the card's id; the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -87,28 +88,34 @@ Item {
     }
 
     component Badge: Rectangle {
+        id: badge
+        // Qt 6.4 has no bound components: the card comes only through this.
+        readonly property MatchLibraryCard host: card // qmllint disable unqualified
         property alias text: badgeText.text
         height: 24
         implicitWidth: badgeText.implicitWidth + 20
         width: implicitWidth
         radius: 12
-        color: card.badgeFill // qmllint disable unqualified
+        color: badge.host.badgeFill
         border.width: 0
         Text {
             id: badgeText
             anchors.centerIn: parent
             textFormat: Text.PlainText
             font: Theme.labelMedium.font
-            color: card.badgeInk // qmllint disable unqualified
+            color: badge.host.badgeInk
         }
     }
 
     component Overflow: Button {
-        objectName: "match-more-" + card.matchId // qmllint disable unqualified
-        visible: card.menuEntries.length > 0 // qmllint disable unqualified
+        id: overflow
+        // Qt 6.4 has no bound components: the card comes only through this.
+        readonly property MatchLibraryCard host: card // qmllint disable unqualified
+        objectName: "match-more-" + overflow.host.matchId
+        visible: overflow.host.menuEntries.length > 0
         width: 40
         height: 40
-        flat: true
+        variant: "text"
         text: "\u22EF"
         ToolTip.visible: hovered
         ToolTip.text: Catalog.strings.commonMore
@@ -116,17 +123,19 @@ Item {
         Menu {
             id: menu
             // Wide enough for the reason under an entry that waits for the cloud.
-            width: !MatchesScreens.cloudAvailable && card.menuEntries.some(id => id === "share" || id === "remove_access") // qmllint disable unqualified
+            width: !MatchesScreens.cloudAvailable && overflow.host.menuEntries.some(id => id === "share" || id === "remove_access")
                    ? Math.max(implicitWidth, 280) : implicitWidth
             Repeater {
-                model: card.menuEntries // qmllint disable unqualified
+                model: overflow.host.menuEntries
                 MenuItem {
                     id: entry
+                    // A delegate: the card comes only through this.
+                    readonly property MatchLibraryCard host: card // qmllint disable unqualified
                     required property string modelData
                     // Sharing and removing access need the cloud: they wait for it and say why.
                     readonly property bool waitsForCloud: !MatchesScreens.cloudAvailable
                                                           && (modelData === "share" || modelData === "remove_access")
-                    objectName: "match-" + modelData + "-" + card.matchId // qmllint disable unqualified
+                    objectName: "match-" + modelData + "-" + entry.host.matchId
                     enabled: !waitsForCloud
                     // A disabled entry takes no hover, so the reason stands under its label.
                     contentItem: Column {
@@ -161,7 +170,7 @@ Item {
                         default: return Catalog.strings.commonDelete
                         }
                     }
-                    onTriggered: card.entryChosen(card.matchId, modelData) // qmllint disable unqualified
+                    onTriggered: entry.host.entryChosen(entry.host.matchId, modelData)
                 }
             }
         }
@@ -180,9 +189,11 @@ Item {
     // A side's crest: the team's logo, unframed, or an outlined shield for a missing team.
     component Crest: Item {
         id: crest
+        // Qt 6.4 has no bound components: the card comes only through this.
+        readonly property MatchLibraryCard host: card // qmllint disable unqualified
         property bool home: true
         property real crestSize: 32
-        readonly property bool present: home ? card.hasHome : card.hasAway // qmllint disable unqualified
+        readonly property bool present: home ? crest.host.hasHome : crest.host.hasAway
         objectName: "match-crest-" + (home ? "home" : "away")
         width: crestSize
         height: crestSize
@@ -190,9 +201,9 @@ Item {
             visible: crest.present
             size: crest.crestSize
             framed: false
-            path: crest.home ? card.homeLogo : card.awayLogo // qmllint disable unqualified
-            name: crest.home ? card.homeName : card.awayName // qmllint disable unqualified
-            kitColor: crest.home ? card.homeKitColor : card.awayKitColor // qmllint disable unqualified
+            path: crest.home ? crest.host.homeLogo : crest.host.awayLogo
+            name: crest.home ? crest.host.homeName : crest.host.awayName
+            kitColor: crest.home ? crest.host.homeKitColor : crest.host.awayKitColor
             // The loader builds the shield, and Qt 6.4 has no bound components: the reach to the
             // crest's size is told to the linter on its line.
             placeholder: Component {
@@ -264,29 +275,31 @@ Item {
     // status label.
     component KickoffStatusLine: Flow {
         id: statusLine
+        // Qt 6.4 has no bound components: the card comes only through this.
+        readonly property MatchLibraryCard host: card // qmllint disable unqualified
         spacing: 6
         // The kickoff keeps its whole line; where the mark has no room beside it, the mark wraps
         // under it rather than cutting the date.
         IconLine {
-            objectName: "match-kickoff-line-" + card.matchId // qmllint disable unqualified
+            objectName: "match-kickoff-line-" + statusLine.host.matchId
             icon: "calendar"
-            text: card.kickoffLabel + "  \u00B7" // qmllint disable unqualified
+            text: statusLine.host.kickoffLabel + "  \u00B7"
             maxWidth: statusLine.width
         }
         Row {
             id: statusMark
             spacing: 6
             Rectangle {
-                objectName: "match-status-dot-" + card.matchId // qmllint disable unqualified
+                objectName: "match-status-dot-" + statusLine.host.matchId
                 anchors.verticalCenter: parent.verticalCenter
                 width: 8
                 height: 8
                 radius: 4
-                color: card.statusColor // qmllint disable unqualified
+                color: statusLine.host.statusColor
             }
             Text {
-                objectName: "match-status-line-" + card.matchId // qmllint disable unqualified
-                text: card.statusLabel // qmllint disable unqualified
+                objectName: "match-status-line-" + statusLine.host.matchId
+                text: statusLine.host.statusLabel
                 textFormat: Text.PlainText
                 font: Theme.bodySmall.font
                 color: Theme.mutedText
@@ -309,19 +322,8 @@ Item {
         objectName: visible ? "match-featured-shadow" : ""
         visible: card.featured && !card.listLayout && !card.compact
         anchors.fill: parent
-        readonly property kitShadow primaryGlow: UiKit.shadow(20, 16, Theme.withOpacity(Theme.primary, 0.14))
-        readonly property kitShadow secondaryGlow: UiKit.shadow(20, 16, Theme.withOpacity(Theme.secondary, 0.12))
-        component Glow: BorderImage {
-            property kitShadow picture
-            x: -picture.extent
-            y: -picture.extent
-            width: card.width + 2 * picture.extent // qmllint disable unqualified
-            height: card.height + 2 * picture.extent // qmllint disable unqualified
-            source: picture.source
-            border { left: picture.border; right: picture.border; top: picture.border; bottom: picture.border }
-        }
-        Glow { picture: parent.secondaryGlow }
-        Glow { picture: parent.primaryGlow }
+        SoftShadow { anchors.fill: parent; radius: 16; blur: 20; color: Theme.withOpacity(Theme.secondary, 0.12) }
+        SoftShadow { anchors.fill: parent; radius: 16; blur: 20; color: Theme.withOpacity(Theme.primary, 0.14) }
         Rectangle {
             anchors { fill: parent; margins: -1 }
             radius: 17

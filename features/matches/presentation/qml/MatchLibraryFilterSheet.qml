@@ -1,6 +1,7 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -70,7 +71,7 @@ Dialog {
         Button {
             id: clearAll
             objectName: "match-filters-clear"
-            flat: true
+            variant: "text"
             text: Catalog.strings.commonClearAll
             onClicked: sheet.draft.reset()
         }

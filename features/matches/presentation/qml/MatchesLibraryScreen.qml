@@ -167,13 +167,15 @@ Item {
                             model: 5
                             Item {
                                 id: tab
+                                // A delegate: the screen comes only through this.
+                                readonly property MatchesLibraryScreen host: screen // qmllint disable unqualified
                                 required property int index
-                                objectName: "matches-tab-" + screen.tabNames[index] // qmllint disable unqualified
-                                readonly property bool selected: screen.model.tab === index // qmllint disable unqualified
+                                objectName: "matches-tab-" + tab.host.tabNames[index]
+                                readonly property bool selected: tab.host.model.tab === index
                                 // The phone layouts' count tab: the short label, then its count as
                                 // a bold figure of its own.
-                                readonly property bool countTab: screen.phoneLike // qmllint disable unqualified
-                                readonly property int count: screen.model.tabCounts[index] ?? 0 // qmllint disable unqualified
+                                readonly property bool countTab: tab.host.phoneLike
+                                readonly property int count: tab.host.model.tabCounts[index] ?? 0
                                 width: tabFace.implicitWidth
                                 height: 40
                                 Row {
@@ -183,9 +185,9 @@ Item {
                                     Text {
                                         objectName: "matches-tab-label"
                                         anchors.verticalCenter: parent.verticalCenter
-                                        text: tab.countTab ? screen.tabLabel(tab.index, true) // qmllint disable unqualified
+                                        text: tab.countTab ? tab.host.tabLabel(tab.index, true)
                                                            : Catalog.strings.matchesTabCount(
-                                                                 screen.tabLabel(tab.index, false), tab.count) // qmllint disable unqualified
+                                                                 tab.host.tabLabel(tab.index, false), tab.count)
                                         textFormat: Text.PlainText
                                         font: Theme.labelLarge.font
                                         color: tab.selected ? Theme.onSurface : Theme.mutedText
@@ -210,7 +212,7 @@ Item {
                                     visible: tab.selected
                                     color: Theme.primary
                                 }
-                                TapHandler { onTapped: screen.model.tab = tab.index } // qmllint disable unqualified
+                                TapHandler { onTapped: tab.host.model.tab = tab.index }
                             }
                         }
                     }
@@ -378,12 +380,15 @@ Item {
             Repeater {
                 model: screen.phoneLike ? screen.model.chipLabels : []
                 AppFilterChip {
+                    id: activeChip
+                    // A delegate: the screen comes only through this.
+                    readonly property MatchesLibraryScreen host: screen // qmllint disable unqualified
                     required property string modelData
                     required property int index
-                    key: "matches-chip-" + screen.model.chipKinds[index] // qmllint disable unqualified
+                    key: "matches-chip-" + activeChip.host.model.chipKinds[index]
                     label: modelData
                     selected: true
-                    onToggled: screen.model.clearChip(screen.model.chipKinds[index]) // qmllint disable unqualified
+                    onToggled: activeChip.host.model.clearChip(activeChip.host.model.chipKinds[index])
                 }
             }
         }
@@ -496,15 +501,18 @@ Item {
     Component {
         id: landscapeEmpty
         Item {
+            id: emptyRoom
+            // Built by the list as its footer: the screen comes only through this.
+            readonly property MatchesLibraryScreen host: screen // qmllint disable unqualified
             width: cards.width // qmllint disable unqualified
             height: screen.model.emptyState === "" ? 0 // qmllint disable unqualified
                     : Math.max(220, cards.height - (cards.headerItem ? cards.headerItem.height : 0))
             // qmllint enable unqualified
             EmptyBody {
                 anchors { fill: parent; topMargin: 8 }
-                kind: screen.model.emptyState // qmllint disable unqualified
-                canWrite: screen.model.canWrite // qmllint disable unqualified
-                onActed: kind => screen.emptyActed(kind) // qmllint disable unqualified
+                kind: emptyRoom.host.model.emptyState
+                canWrite: emptyRoom.host.model.canWrite
+                onActed: kind => emptyRoom.host.emptyActed(kind)
             }
         }
     }
@@ -542,6 +550,19 @@ Item {
         // The phone card is shorter than the wide grid card: no stats, progress or footer.
         cellHeight: listLayout ? (screen.phone ? 92 : 84) : (screen.phoneLike ? 196 : 316)
         model: screen.model.sharedPane ? screen.model.sharedCards : screen.model.cards
+        // A return from a match finds the cards scrolled where they were left.
+        readonly property real scrolled: contentY - originY + topMargin
+        property bool placeRestored: false
+        function restorePlace() {
+            if (screen.model.keptScroll > 0)
+                contentY = Math.min(screen.model.keptScroll, Math.max(0, contentHeight - height + topMargin + bottomMargin))
+                           + originY - topMargin
+            placeRestored = true
+        }
+        // Once the first cards stand: the view has laid out its content by the next turn.
+        onCountChanged: if (!placeRestored && count > 0) restoreTurn.start()
+        Timer { id: restoreTurn; interval: 0; onTriggered: cards.restorePlace() }
+        onScrolledChanged: if (placeRestored && !screen.model.sharedPane) screen.model.keptScroll = scrolled
         delegate: MatchLibraryCard {
             transform: Translate { x: cards.glowRoom } // qmllint disable unqualified
             width: cards.cellWidth - (cards.columns > 1 ? 12 : 0) // qmllint disable unqualified
@@ -917,15 +938,18 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
         width: Math.min(parent.width - 32, snackbarText.implicitWidth + 32)
         height: 48
-        radius: 12
-        color: Theme.inverseSurface
+        radius: 10
+        color: Theme.inputFill
+        border.width: 1
+        border.color: Theme.controlBorder
         Text {
             id: snackbarText
             anchors.centerIn: parent
             width: parent.width - 32
             elide: Text.ElideRight
             textFormat: Text.PlainText
-            color: Theme.onInverseSurface
+            font: Theme.bodyMedium.font
+            color: Theme.onSurface
         }
         Timer { id: hideTimer; interval: 4000 }
     }

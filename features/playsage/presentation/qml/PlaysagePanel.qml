@@ -246,25 +246,27 @@ Item {
                                 ]
                                 delegate: ItemDelegate {
                                     id: tileDelegate
+                                    // A delegate: the panel comes only through this.
+                                    readonly property PlaysagePanel host: area // qmllint disable unqualified
                                     required property var modelData
                                     objectName: "playsage-quick-" + modelData.tile
                                     width: sections.width // qmllint disable unqualified
-                                    enabled: area.model !== null && !area.model.busy && !area.model.listening // qmllint disable unqualified
-                                    onClicked: area.model.pickQuickPrompt(modelData.tile) // qmllint disable unqualified
-                                    background: Rectangle { radius: 14; color: tileDelegate.down ? area.containerColour : area.highestColour } // qmllint disable unqualified
+                                    enabled: tileDelegate.host.model !== null && !tileDelegate.host.model.busy && !tileDelegate.host.model.listening
+                                    onClicked: tileDelegate.host.model.pickQuickPrompt(modelData.tile)
+                                    background: Rectangle { radius: 14; color: tileDelegate.down ? tileDelegate.host.containerColour : tileDelegate.host.highestColour }
                                     contentItem: RowLayout {
                                         spacing: 10
-                                        KitIcon { width: 18; height: 18; size: 18; name: tileDelegate.modelData.icon; color: area.primaryColour } // qmllint disable unqualified
+                                        KitIcon { width: 18; height: 18; size: 18; name: tileDelegate.modelData.icon; color: tileDelegate.host.primaryColour }
                                         Text {
                                             Layout.fillWidth: true
-                                            text: area.tr(modelData.tile === "build" && area.model && area.model.playType === "defense" // qmllint disable unqualified
-                                                          ? "defenseBuildLabel" : modelData.label)
+                                            text: tileDelegate.host.tr(tileDelegate.modelData.tile === "build" && tileDelegate.host.model && tileDelegate.host.model.playType === "defense"
+                                                          ? "defenseBuildLabel" : tileDelegate.modelData.label)
                                             textFormat: Text.PlainText
                                             elide: Text.ElideRight
-                                            color: area.inkColour // qmllint disable unqualified
+                                            color: tileDelegate.host.inkColour
                                             font.pixelSize: 13
                                         }
-                                        KitIcon { width: 16; height: 16; size: 16; name: "chevron-right"; color: area.mutedColour } // qmllint disable unqualified
+                                        KitIcon { width: 16; height: 16; size: 16; name: "chevron-right"; color: tileDelegate.host.mutedColour }
                                     }
                                 }
                             }
@@ -274,6 +276,8 @@ Item {
                             model: area.model ? area.model.messages : null
                             delegate: Rectangle {
                                 id: bubble
+                                // A delegate: the panel comes only through this.
+                                readonly property PlaysagePanel host: area // qmllint disable unqualified
                                 required property int index
                                 required property string role
                                 required property string text
@@ -283,7 +287,7 @@ Item {
                                 height: bubbleText.implicitHeight + 16
                                 x: role === "user" ? sections.width - width : 0 // qmllint disable unqualified
                                 radius: 16
-                                color: role === "user" ? area.containerColour : area.highestColour // qmllint disable unqualified
+                                color: role === "user" ? bubble.host.containerColour : bubble.host.highestColour
                                 Text {
                                     id: natural
                                     visible: false
@@ -300,7 +304,7 @@ Item {
                                     readOnly: true
                                     selectByMouse: true
                                     wrapMode: TextEdit.Wrap
-                                    color: area.inkColour // qmllint disable unqualified
+                                    color: bubble.host.inkColour
                                     font.pixelSize: 13
                                 }
                             }

@@ -115,6 +115,8 @@ Column {
         Repeater {
             model: root.preview ? root.preview.chips : null
             delegate: AbstractButton {
+                // A delegate: the preview comes only through this.
+                readonly property PlaysagePlanPreview host: root // qmllint disable unqualified
                 id: chip
                 required property string key
                 required property string title
@@ -122,7 +124,7 @@ Column {
                 required property bool selected
                 objectName: "playsage-preview-chip-" + key
                 checked: selected
-                onClicked: root.preview.toggle(key) // qmllint disable unqualified
+                onClicked: chip.host.preview.toggle(key)
                 padding: 6
                 leftPadding: 10
                 rightPadding: 10
@@ -144,7 +146,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         text: chip.title
                         textFormat: Text.PlainText
-                        color: root.inkColour // qmllint disable unqualified
+                        color: chip.host.inkColour
                         font.pixelSize: 11
                     }
                 }
@@ -162,12 +164,15 @@ Column {
     Repeater {
         model: root.preview ? root.preview.stageLines : null
         delegate: Text {
+            id: stageLine
+            // A delegate: the preview comes only through this.
+            readonly property PlaysagePlanPreview host: root // qmllint disable unqualified
             required property string title
-            width: root.width // qmllint disable unqualified
+            width: stageLine.host.width
             text: title
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: root.inkColour // qmllint disable unqualified
+            color: stageLine.host.inkColour
             font.pixelSize: 11
         }
     }

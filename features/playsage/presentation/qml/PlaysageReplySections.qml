@@ -27,12 +27,15 @@ Column {
         Repeater {
             model: root.panel ? root.panel.choices : []
             delegate: Button {
+                id: choiceButton
+                // A delegate: the sections come only through this.
+                readonly property PlaysageReplySections host: root // qmllint disable unqualified
                 required property int index
                 required property string modelData
                 objectName: "playsage-choice-" + index
                 text: modelData
-                enabled: root.panel !== null && !root.panel.busy // qmllint disable unqualified
-                onClicked: root.panel.pickChoice(index) // qmllint disable unqualified
+                enabled: choiceButton.host.panel !== null && !choiceButton.host.panel.busy
+                onClicked: choiceButton.host.panel.pickChoice(index)
             }
         }
     }
@@ -46,12 +49,15 @@ Column {
         Repeater {
             model: root.panel ? root.panel.assumptions : []
             delegate: Text {
+                id: suggestion
+                // A delegate: the sections come only through this.
+                readonly property PlaysageReplySections host: root // qmllint disable unqualified
                 required property string modelData
-                width: root.width // qmllint disable unqualified
+                width: suggestion.host.width
                 text: modelData
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: root.mutedColour // qmllint disable unqualified
+                color: suggestion.host.mutedColour
                 font.pixelSize: 12
             }
         }
@@ -67,11 +73,13 @@ Column {
             model: root.panel ? root.panel.recommendations : null
             delegate: Column {
                 id: recommendation
+                // A delegate: the sections come only through this.
+                readonly property PlaysageReplySections host: root // qmllint disable unqualified
                 required property string title
                 required property string detail
-                width: root.width // qmllint disable unqualified
-                Text { width: parent.width; text: recommendation.title; textFormat: Text.PlainText; elide: Text.ElideRight; color: root.inkColour; font.pixelSize: 12 } // qmllint disable unqualified
-                Text { width: parent.width; text: recommendation.detail; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: root.mutedColour; font.pixelSize: 11 } // qmllint disable unqualified
+                width: recommendation.host.width
+                Text { width: parent.width; text: recommendation.title; textFormat: Text.PlainText; elide: Text.ElideRight; color: recommendation.host.inkColour; font.pixelSize: 12 }
+                Text { width: parent.width; text: recommendation.detail; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: recommendation.host.mutedColour; font.pixelSize: 11 }
             }
         }
     }
@@ -135,10 +143,12 @@ Column {
 
     component ReviewList: Column {
         id: list
+        // Qt 6.4 has no bound components: the sections come only through this.
+        readonly property PlaysageReplySections host: root // qmllint disable unqualified
         property string title
         property PlaysageRowModel rows: null
         property bool expanded: false
-        width: root.width // qmllint disable unqualified
+        width: list.host.width
         ItemDelegate {
             objectName: list.objectName + "-toggle"
             width: list.width
@@ -146,7 +156,7 @@ Column {
             contentItem: Text {
                 text: (list.expanded ? "▾  " : "▸  ") + list.title
                 textFormat: Text.PlainText
-                color: root.inkColour // qmllint disable unqualified
+                color: list.host.inkColour
                 font.pixelSize: 12
                 font.bold: true
             }
@@ -156,18 +166,20 @@ Column {
             model: list.expanded ? list.rows : null
             delegate: Rectangle {
                 id: entry
+                // A delegate: the sections come only through this.
+                readonly property PlaysageReplySections host: root // qmllint disable unqualified
                 required property string title
                 required property string detail
                 width: list.width // qmllint disable unqualified
                 height: rowColumn.implicitHeight + 8
-                color: root.rowColour // qmllint disable unqualified
+                color: entry.host.rowColour
                 radius: 8
                 Column {
                     id: rowColumn
                     x: 8; y: 4
                     width: parent.width - 16
-                    Text { width: parent.width; text: entry.title; textFormat: Text.PlainText; elide: Text.ElideRight; color: root.inkColour; font.pixelSize: 12 } // qmllint disable unqualified
-                    Text { width: parent.width; text: entry.detail; textFormat: Text.PlainText; elide: Text.ElideRight; color: root.mutedColour; font.pixelSize: 11 } // qmllint disable unqualified
+                    Text { width: parent.width; text: entry.title; textFormat: Text.PlainText; elide: Text.ElideRight; color: entry.host.inkColour; font.pixelSize: 12 }
+                    Text { width: parent.width; text: entry.detail; textFormat: Text.PlainText; elide: Text.ElideRight; color: entry.host.mutedColour; font.pixelSize: 11 }
                 }
             }
         }

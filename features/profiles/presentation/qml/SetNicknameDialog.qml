@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 
@@ -22,19 +23,13 @@ Dialog {
     Column {
         width: dialog.availableWidth
         spacing: 6
-        Text {
-            text: Catalog.strings.nicknameField
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.pixelSize: 13
-            color: Theme.onSurfaceVariant
-        }
         Row {
             width: parent.width
             spacing: 4
             Text {
                 id: at
-                anchors.verticalCenter: parent.verticalCenter
+                // On the typed text's line, under the field's label.
+                y: field.topPadding + (field.height - field.topPadding - field.bottomPadding - height) / 2
                 text: "@"
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
@@ -45,6 +40,8 @@ Dialog {
                 id: field
                 objectName: "set-nickname-field"
                 width: parent.width - at.width - 4
+                label: Catalog.strings.nicknameField
+                errorText: dialog.model ? dialog.model.error : ""
                 maximumLength: dialog.model ? dialog.model.maxLength : 20
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 text: dialog.model ? dialog.model.text : ""
@@ -62,17 +59,6 @@ Dialog {
             color: Theme.onSurfaceVariant
         }
         Text {
-            objectName: "set-nickname-error"
-            width: parent.width
-            visible: dialog.model !== null && dialog.model.error.length > 0
-            text: dialog.model ? dialog.model.error : ""
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            font.family: Theme.fontFamily
-            font.pixelSize: 12
-            color: Theme.error
-        }
-        Text {
             width: parent.width
             text: Catalog.strings.nicknameHelper
             textFormat: Text.PlainText
@@ -88,7 +74,7 @@ Dialog {
         Button {
             objectName: "set-nickname-cancel"
             text: Catalog.strings.commonCancel
-            flat: true
+            variant: "text"
             onClicked: dialog.reject()
         }
         Button {
@@ -137,7 +123,7 @@ Dialog {
             Button {
                 objectName: "nickname-lock-cancel"
                 text: Catalog.strings.commonCancel
-                flat: true
+                variant: "text"
                 onClicked: lock.reject()
             }
             Button {

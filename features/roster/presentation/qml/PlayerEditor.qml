@@ -2,6 +2,7 @@
 // components, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import QtQuick.Dialogs
 import Corvane.Theme
 import Corvane.L10n
@@ -393,7 +394,7 @@ Rectangle {
         objectName: "player-editor-delete"
         parent: editor.twoPanes ? leftDeleteSlot : deleteSlot
         visible: !editor.editorModel.isNew
-        flat: true
+        variant: "text"
         enabled: !editor.editorModel.saving
         text: Catalog.strings.rosterDeletePlayer
         onClicked: deleteDialog.open()

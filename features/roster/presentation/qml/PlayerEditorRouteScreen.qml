@@ -37,11 +37,14 @@ Rectangle {
         anchors.fill: parent
         active: screen.page.editorModel !== null
         sourceComponent: PlayerEditor {
-            editorModel: screen.page.editorModel // qmllint disable unqualified
+            id: routeEditor
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property PlayerEditorRouteScreen host: screen // qmllint disable unqualified
+            editorModel: routeEditor.host.page.editorModel
             presentation: AppUi.usePhoneLandscapeChrome ? "landscape" : "page"
             onCloseRequested: RosterScreens.back()
-            onBackRequested: screen.leave() // qmllint disable unqualified
-            onCatalogRequested: RosterScreens.searchCatalog(screen.page.editorModel) // qmllint disable unqualified
+            onBackRequested: routeEditor.host.leave()
+            onCatalogRequested: RosterScreens.searchCatalog(routeEditor.host.page.editorModel)
         }
     }
 

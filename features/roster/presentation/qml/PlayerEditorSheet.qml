@@ -41,24 +41,29 @@ Item {
     readonly property Component body: Component {
         Item {
             id: frame
+            // The sheet builds this: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property PlayerEditorSheet owner: host // qmllint disable unqualified
             property var sheet
             objectName: "player-editor-dialog"
-            implicitHeight: AppSheets.maxHeightOf(host) - 22 // qmllint disable unqualified
+            implicitHeight: AppSheets.maxHeightOf(frame.owner) - 22
             Loader {
                 anchors.fill: parent
-                active: host.page !== null && host.page.editorModel !== null // qmllint disable unqualified
+                active: frame.owner.page !== null && frame.owner.page.editorModel !== null
                 sourceComponent: PlayerEditor {
-                    editorModel: host.page.editorModel // qmllint disable unqualified
+                    id: sheetEditor
+                    // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                    readonly property PlayerEditorSheet owner: host // qmllint disable unqualified
+                    editorModel: sheetEditor.owner.page.editorModel
                     presentation: "sheet"
                     onCloseRequested: frame.sheet.done(true) // qmllint disable unqualified
-                    onCatalogRequested: RosterScreens.searchCatalog(host.page.editorModel) // qmllint disable unqualified
+                    onCatalogRequested: RosterScreens.searchCatalog(sheetEditor.owner.page.editorModel)
                 }
             }
             BusyIndicator {
                 objectName: "player-editor-progress"
                 anchors.centerIn: parent
                 running: visible
-                visible: host.page !== null && host.page.editorModel === null // qmllint disable unqualified
+                visible: frame.owner.page !== null && frame.owner.page.editorModel === null
             }
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.Roster
@@ -143,14 +144,14 @@ Popup {
                 objectName: "player-photo-crop-reset"
                 visible: dialog.controller.loaded
                 text: Catalog.strings.commonReset
-                flat: true
+                variant: "text"
                 enabled: dialog.controller.controlsEnabled
                 onClicked: dialog.controller.reset()
             }
             Button {
                 objectName: "player-photo-crop-cancel"
                 text: Catalog.strings.commonCancel
-                flat: true
+                variant: "text"
                 enabled: !dialog.controller.saving
                 onClicked: {
                     dialog.finished(null)

@@ -2,6 +2,7 @@
 // components, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -65,7 +66,7 @@ Column {
             id: clearAll
             objectName: "roster-filters-clear"
             anchors.verticalCenter: parent.verticalCenter
-            flat: true
+            variant: "text"
             text: Catalog.strings.commonClearAll
             onClicked: sheet.sheetModel.clear()
         }
@@ -164,6 +165,9 @@ Column {
     Component {
         id: sortSection
         Column {
+            id: sortColumn
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property RosterFilterSheet host: sheet // qmllint disable unqualified
             spacing: 8
             SectionLabel { text: Catalog.strings.matchesFilterSortBy.toUpperCase() }
             AppSegmentedControl {
@@ -171,8 +175,8 @@ Column {
                 segments: [{ value: "number", label: Catalog.strings.rosterSortNumber },
                            { value: "name", label: Catalog.strings.commonName },
                            { value: "position", label: Catalog.strings.rosterPosition }]
-                selected: sheet.sheetModel ? sheet.sheetModel.sort : "" // qmllint disable unqualified
-                onPicked: (value) => sheet.sheetModel.setSort(value) // qmllint disable unqualified
+                selected: sortColumn.host.sheetModel ? sortColumn.host.sheetModel.sort : ""
+                onPicked: (value) => sortColumn.host.sheetModel.setSort(value)
             }
         }
     }

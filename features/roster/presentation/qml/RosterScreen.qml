@@ -2,6 +2,7 @@
 // components, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -244,7 +245,7 @@ Rectangle {
                             objectName: screen.landscape ? "" : "roster-filters"
                             visible: screen.phone && !screen.landscape
                             anchors.verticalCenter: parent.verticalCenter
-                            flat: true
+                            variant: "text"
                             Accessible.name: Catalog.strings.commonFilters
                             ToolTip.visible: hovered
                             ToolTip.text: Catalog.strings.commonFilters
@@ -408,6 +409,8 @@ Rectangle {
             model: screen.rosterModel.players
             delegate: Item {
                 id: cell
+                // A delegate: the screen comes only through this.
+                readonly property RosterScreen host: screen // qmllint disable unqualified
                 required property string playerId
                 required property string name
                 required property string meta
@@ -421,13 +424,13 @@ Rectangle {
                 SwipeToDelete {
                     id: playerSwipe
                     objectName: "player-swipe-" + cell.name + "-" + cell.shirtNumber
-                    x: screen.landscape ? 6 : 0 // qmllint disable unqualified
-                    width: parent.width - (screen.landscape ? 12 : 0) // qmllint disable unqualified
+                    x: cell.host.landscape ? 6 : 0
+                    width: parent.width - (cell.host.landscape ? 12 : 0)
                     height: playerCard.implicitHeight
-                    deletable: screen.rosterModel.canWrite && !screen.rosterModel.selecting // qmllint disable unqualified
-                    onDeleteRequested: screen.askDeletePlayer(cell.playerId, cell.name) // qmllint disable unqualified
+                    deletable: cell.host.rosterModel.canWrite && !cell.host.rosterModel.selecting
+                    onDeleteRequested: cell.host.askDeletePlayer(cell.playerId, cell.name)
                     Connections {
-                        target: screen // qmllint disable unqualified
+                        target: cell.host
                         function onPlayerDeleteAnswered(playerId, removed) {
                             if (playerId === cell.playerId) playerSwipe.respond(removed)
                         }
@@ -442,11 +445,11 @@ Rectangle {
                         selected: cell.selected
                         photo: cell.photo
                         archived: cell.archived
-                        selectionMode: screen.rosterModel.selecting // qmllint disable unqualified
-                        onTapped: screen.rosterModel.selecting ? screen.rosterModel.toggleSelected(cell.playerId) // qmllint disable unqualified
-                                                               : screen.openPlayer(cell.playerId)
-                        onLongPressed: if (screen.rosterModel.canWrite) screen.rosterModel.longPress(cell.playerId) // qmllint disable unqualified
-                        onSelectionToggled: screen.rosterModel.toggleSelected(cell.playerId) // qmllint disable unqualified
+                        selectionMode: cell.host.rosterModel.selecting
+                        onTapped: cell.host.rosterModel.selecting ? cell.host.rosterModel.toggleSelected(cell.playerId)
+                                                               : cell.host.openPlayer(cell.playerId)
+                        onLongPressed: if (cell.host.rosterModel.canWrite) cell.host.rosterModel.longPress(cell.playerId)
+                        onSelectionToggled: cell.host.rosterModel.toggleSelected(cell.playerId)
                     }
                 }
             }

@@ -87,7 +87,10 @@ Rectangle {
     Component {
         id: stackedBody
         Column {
-            spacing: hero.phoneLike ? 12 : 16 // qmllint disable unqualified
+            id: stacked
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property TeamHero host: hero // qmllint disable unqualified
+            spacing: stacked.host.phoneLike ? 12 : 16
 
             Row {
                 width: parent.width
@@ -102,10 +105,10 @@ Rectangle {
             Flow {
                 objectName: "team-hero-positions"
                 width: parent.width
-                visible: !hero.phoneLike && hero.rosterModel.positionChips.length > 0 // qmllint disable unqualified
+                visible: !stacked.host.phoneLike && stacked.host.rosterModel.positionChips.length > 0
                 spacing: 8
                 Repeater {
-                    model: hero.rosterModel.positionChips // qmllint disable unqualified
+                    model: stacked.host.rosterModel.positionChips
                     Rectangle {
                         id: chip
                         required property var modelData
@@ -150,16 +153,22 @@ Rectangle {
     }
 
     component Logo: TeamLogo {
+        id: logo
+        // Built inside the bodies a Loader makes, which reach the hero only through this.
+        readonly property TeamHero host: hero // qmllint disable unqualified
         objectName: "team-hero-logo"
-        size: hero.logoSize // qmllint disable unqualified
+        size: logo.host.logoSize
         framed: true
-        name: hero.rosterModel.teamName // qmllint disable unqualified
-        path: hero.rosterModel.teamLogo // qmllint disable unqualified
-        kitColor: hero.kitColor // qmllint disable unqualified
+        name: logo.host.rosterModel.teamName
+        path: logo.host.rosterModel.teamLogo
+        kitColor: logo.host.kitColor
     }
 
     component Identity: Column {
-        spacing: hero.landscape ? 4 : 8 // qmllint disable unqualified
+        id: identity
+        // Built inside the bodies a Loader makes, which reach the hero only through this.
+        readonly property TeamHero host: hero // qmllint disable unqualified
+        spacing: identity.host.landscape ? 4 : 8
         Rectangle {
             objectName: "team-hero-badge-pill"
             width: badge.implicitWidth + 20
@@ -171,7 +180,7 @@ Rectangle {
                 id: badge
                 objectName: "team-hero-badge"
                 anchors.centerIn: parent
-                text: hero.rosterModel.heroBadge // qmllint disable unqualified
+                text: identity.host.rosterModel.heroBadge
                 textFormat: Text.PlainText
                 font: Theme.labelMedium.font
                 color: Theme.primary
@@ -180,20 +189,20 @@ Rectangle {
         Text {
             objectName: "team-hero-name"
             width: parent.width
-            text: hero.rosterModel.teamName // qmllint disable unqualified
+            text: identity.host.rosterModel.teamName
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            maximumLineCount: hero.landscape ? 2 : 4 // qmllint disable unqualified
+            maximumLineCount: identity.host.landscape ? 2 : 4
             wrapMode: Text.WordWrap
-            font: hero.landscape ? Theme.titleMedium.font // qmllint disable unqualified
-                  : hero.phoneLike ? Theme.titleLarge.font
-                  : hero.compact ? Theme.headlineMedium.font : Theme.headlineLarge.font
+            font: identity.host.landscape ? Theme.titleMedium.font
+                  : identity.host.phoneLike ? Theme.titleLarge.font
+                  : identity.host.compact ? Theme.headlineMedium.font : Theme.headlineLarge.font
             color: Theme.onSurface
         }
         Text {
             objectName: "team-hero-squad"
             width: parent.width
-            text: hero.landscape ? hero.rosterModel.squadCountLabel : hero.rosterModel.squadOverview // qmllint disable unqualified
+            text: identity.host.landscape ? identity.host.rosterModel.squadCountLabel : identity.host.rosterModel.squadOverview
             textFormat: Text.PlainText
             // Beside the logo of a narrow window the count takes a second line rather than an ellipsis.
             wrapMode: Text.WordWrap
@@ -206,22 +215,26 @@ Rectangle {
 
     component LineCounts: Row {
         id: metrics
+        // Built inside the bodies a Loader makes, which reach the hero only through this.
+        readonly property TeamHero host: hero // qmllint disable unqualified
         required property bool flat
         spacing: 8
         Repeater {
-            model: hero.rosterModel.lineMetrics // qmllint disable unqualified
+            model: metrics.host.rosterModel.lineMetrics
             Rectangle {
                 id: metric
+                // A delegate: the counts and the hero come only through this.
+                readonly property LineCounts counts: metrics // qmllint disable unqualified
                 required property var modelData
                 readonly property bool selected: modelData.selected
                 objectName: "hero-line-" + modelData.code
-                width: (metrics.width - 8 * (hero.rosterModel.lineMetrics.length - 1)) / hero.rosterModel.lineMetrics.length // qmllint disable unqualified
-                height: metrics.flat ? 44 : 68 // qmllint disable unqualified
+                width: (metric.counts.width - 8 * (metric.counts.host.rosterModel.lineMetrics.length - 1)) / metric.counts.host.rosterModel.lineMetrics.length
+                height: metric.counts.flat ? 44 : 68
                 radius: 12
-                color: metrics.flat ? "transparent" // qmllint disable unqualified
+                color: metric.counts.flat ? "transparent"
                        : selected ? Theme.withOpacity(Theme.primary, Theme.dark ? 0.24 : 0.12)
                        : Theme.withOpacity(Theme.surfaceContainer, 0.6)
-                border.color: metrics.flat ? "transparent" : selected ? Theme.primary : Theme.outlineVariant // qmllint disable unqualified
+                border.color: metric.counts.flat ? "transparent" : selected ? Theme.primary : Theme.outlineVariant
                 Accessible.role: Accessible.Button
                 Accessible.checkable: true
                 Accessible.checked: selected
@@ -232,7 +245,7 @@ Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: metric.modelData.count
                         textFormat: Text.PlainText
-                        font: metrics.flat ? Theme.titleMedium.font : Theme.headlineSmall.font // qmllint disable unqualified
+                        font: metric.counts.flat ? Theme.titleMedium.font : Theme.headlineSmall.font
                         color: metric.selected ? Theme.primary : Theme.onSurface
                     }
                     // The line's name in small letters, kept inside its tile on a narrow phone.
@@ -249,7 +262,7 @@ Rectangle {
                         color: metric.selected ? Theme.primary : Theme.onSurfaceVariant
                     }
                 }
-                TapHandler { onTapped: hero.rosterModel.tapLine(metric.modelData.code) } // qmllint disable unqualified
+                TapHandler { onTapped: metric.counts.host.rosterModel.tapLine(metric.modelData.code) }
             }
         }
     }

@@ -79,11 +79,12 @@ Column {
             }
             KitIcon {
                 id: check
+                objectName: "language-option-check"
                 anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                 width: 22
                 height: 22
                 visible: card.selected
-                name: "check-circle"
+                name: "check"
                 color: Theme.primary
             }
             MouseArea {

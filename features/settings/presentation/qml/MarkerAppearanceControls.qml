@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -164,7 +165,7 @@ Column {
             id: reset
             objectName: "reset-marker-sizes"
             anchors.right: parent.right
-            flat: true
+            variant: "text"
             enabled: !root.model.isDefaultAppearance
             text: Catalog.strings.settingsResetSizes
             onClicked: root.model.resetSizes()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.L10n
 
 // The one confirmation: a title, a body, "Cancel" (no) and the filled action (yes); dismissing is no.
@@ -35,7 +36,7 @@ Dialog {
     footer: DialogButtonBox {
         Button {
             objectName: "confirm-cancel"
-            flat: true
+            variant: "text"
             text: dialog.cancelText
             onClicked: dialog.reject()
         }

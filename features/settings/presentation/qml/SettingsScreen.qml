@@ -29,6 +29,9 @@ Item {
     readonly property string formFactor: AppUi.formFactor
     readonly property bool phone: screen.formFactor === "phone"
     readonly property bool desktop: screen.formFactor === "desktop"
+    /// The section list of the phone: on a phone, and in any window too narrow for the sidebar and
+    /// a pane side by side.
+    readonly property bool listed: screen.phone || AppUi.widthClass === "compact"
     /// Each pane's icon in the sidebar.
     readonly property var paneIcons: ({
         appearance: "monitor", language: "translate", board: "sliders", sports: "key",
@@ -76,7 +79,7 @@ Item {
         SearchField {
             id: search
             objectName: "settings-search"
-            visible: screen.desktop
+            visible: screen.desktop && !screen.listed
             // Dense: the 220 of the field hold the longest hint ("Einstellungen durchsuchen").
             width: 220
             implicitHeight: 40
@@ -116,13 +119,13 @@ Item {
     }
     Component {
         id: boardDefaults
-        BoardDefaultsSettings { showDescription: screen.phone } // qmllint disable unqualified
+        BoardDefaultsSettings { showDescription: screen.listed } // qmllint disable unqualified
     }
     Component {
         id: sportsCard
         SportsDataCard {
             prompted: screen.model.prompted // qmllint disable unqualified
-            bare: screen.phone // qmllint disable unqualified
+            bare: screen.listed // qmllint disable unqualified
             onSnackbarRequested: (message) => snackbar.show(message)
         }
     }
@@ -188,7 +191,7 @@ Item {
     Flickable {
         id: phoneList
         objectName: "settings-phone-list"
-        visible: screen.phone
+        visible: screen.listed
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         contentWidth: width
         contentHeight: phoneColumn.implicitHeight + 32
@@ -205,7 +208,7 @@ Item {
             SectionLabel { text: Catalog.strings.settingsAppPreferences }
             SettingsSectionCard {
                 key: "settings-appearance"
-                icon: "devices"
+                icon: screen.paneIcons.appearance
                 title: Catalog.strings.settingsAppearance
                 subtitle: screen.model.themeSubtitle
                 expandable: true
@@ -215,7 +218,7 @@ Item {
             }
             SettingsSectionCard {
                 key: "settings-language"
-                icon: "comment"
+                icon: screen.paneIcons.language
                 title: Catalog.strings.settingsLanguage
                 subtitle: screen.model.languageLabel
                 onTapped: screen.openLanguageSheet()
@@ -223,7 +226,7 @@ Item {
             SectionLabel { topPadding: 16; text: Catalog.strings.settingsBoardSetup }
             SettingsSectionCard {
                 key: "settings-board"
-                icon: "tune"
+                icon: screen.paneIcons.board
                 title: Catalog.strings.settingsBoardPreferencesTitle
                 subtitle: screen.model.boardDefaultsLabel
                 expandable: true
@@ -234,7 +237,7 @@ Item {
             SectionLabel { topPadding: 16; text: Catalog.strings.settingsSportsData }
             SettingsSectionCard {
                 key: "settings-sports-data"
-                icon: "sports"
+                icon: screen.paneIcons.sports
                 title: Catalog.strings.settingsSportsData
                 subtitle: screen.model.sportsStatus
                 expandable: true
@@ -245,7 +248,7 @@ Item {
             SectionLabel { topPadding: 16; text: Catalog.strings.settingsWorkspace }
             SettingsSectionCard {
                 key: "settings-workspace"
-                icon: "layers"
+                icon: screen.paneIcons.workspace
                 title: Catalog.strings.settingsWorkspace
                 subtitle: screen.model.workspaceName
                 expandable: true
@@ -255,7 +258,7 @@ Item {
             }
             SettingsSectionCard {
                 key: "settings-people"
-                icon: "person"
+                icon: screen.paneIcons.people
                 title: Catalog.strings.settingsPeople
                 subtitle: screen.model.peopleSubtitle
                 onTapped: SettingsScreens.push("/settings/people")
@@ -263,7 +266,7 @@ Item {
             SectionLabel { topPadding: 16; text: Catalog.strings.settingsAccount }
             SettingsSectionCard {
                 key: "settings-account"
-                icon: "person"
+                icon: screen.paneIcons.account
                 title: Catalog.strings.settingsAccount
                 subtitle: screen.model.accountLabel
                 expandable: true
@@ -274,7 +277,7 @@ Item {
             SectionLabel { topPadding: 16; text: Catalog.strings.settingsDiagnostics }
             SettingsSectionCard {
                 key: "settings-diagnostics"
-                icon: "sync"
+                icon: screen.paneIcons.diagnostics
                 title: Catalog.strings.settingsSyncDiagnostics
                 subtitle: Catalog.strings.settingsDiagnosticsDescription
                 onTapped: SettingsScreens.push("/settings/diagnostics")
@@ -291,7 +294,7 @@ Item {
     Item {
         id: split
         objectName: "settings-split"
-        visible: !screen.phone
+        visible: !screen.listed
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
 
         Rectangle {
@@ -411,7 +414,7 @@ Item {
             Loader {
                 id: diagnosticsLoader
                 anchors { left: parent.left; right: parent.right; top: detailHeader.bottom; topMargin: 16; bottom: note.top }
-                active: screen.model.pane === "diagnostics" && !screen.phone
+                active: screen.model.pane === "diagnostics" && !screen.listed
                 sourceComponent: diagnosticsView
             }
 
@@ -440,7 +443,7 @@ Item {
                         x: paneCard.framed ? 16 : 0
                         y: paneCard.framed ? 16 : 0
                         width: paneCard.width - (paneCard.framed ? 32 : 0)
-                        active: !screen.phone && screen.model.pane !== "diagnostics"
+                        active: !screen.listed && screen.model.pane !== "diagnostics"
                         sourceComponent: {
                             switch (screen.model.pane) {
                             case "appearance": return themeControl

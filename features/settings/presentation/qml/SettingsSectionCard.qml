@@ -35,6 +35,7 @@ Rectangle {
         }
         KitIcon {
             id: leading
+            objectName: card.key + "-icon"
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             width: 22

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -68,7 +69,7 @@ Item {
                 objectName: "sports-data-key"
                 anchors { left: parent.left; right: eye.left; rightMargin: 4 }
                 enabled: root.model.enabled
-                placeholderText: Catalog.strings.settingsApiSportsKey
+                label: Catalog.strings.settingsApiSportsKey
                 echoMode: root.model.obscured ? TextInput.Password : TextInput.Normal
                 passwordCharacter: "•"
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
@@ -111,7 +112,7 @@ Item {
             }
             Button {
                 objectName: "sports-data-clear"
-                flat: true
+                variant: "text"
                 enabled: root.model.enabled
                 text: Catalog.strings.commonClear
                 onClicked: root.model.clear()

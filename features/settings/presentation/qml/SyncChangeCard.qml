@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 
@@ -80,6 +81,7 @@ Rectangle {
             spacing: 8
             Button {
                 objectName: "retry-" + card.rootId
+                variant: "outlined"
                 text: Catalog.strings.commonTryAgain
                 enabled: card.canRetry && !card.busy
                 onClicked: card.retry()
@@ -88,7 +90,7 @@ Rectangle {
                 id: discardButton
                 objectName: "discard-" + card.rootId
                 visible: card.discardable
-                flat: true
+                variant: "text"
                 enabled: !card.busy
                 text: Catalog.strings.settingsDiscardLocalCopy
                 // The style inks flat buttons in the primary colour; this one warns.
@@ -106,7 +108,7 @@ Rectangle {
         Button {
             objectName: "details-" + card.rootId
             visible: card.error !== ""
-            flat: true
+            variant: "text"
             text: Catalog.strings.settingsTechnicalDetails
             onClicked: card.detailsOpen = !card.detailsOpen
         }

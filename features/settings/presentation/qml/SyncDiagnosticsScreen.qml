@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -30,8 +31,10 @@ Item {
             objectName: "sync-diagnostics-back"
             x: 8
             anchors.verticalCenter: parent.verticalCenter
-            flat: true
-            text: "\u2190 " + Catalog.strings.settingsTitle
+            width: 168
+            variant: "text"
+            icon.name: "arrow-back"
+            text: Catalog.strings.settingsTitle
             onClicked: SettingsScreens.back("/settings")
         }
         // Centred on the bar while it clears the back button and the menu; on a narrow phone it
@@ -52,7 +55,7 @@ Item {
             key: "sync-diagnostics-overflow"
             visible: diagnostics.model.hasMenu
             anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-            iconName: "more-horiz"
+            iconName: "more-vert"
             tooltip: Catalog.strings.commonMore
             entries: diagnostics.menuEntries
             onSelected: (value) => diagnostics.menuPicked(value)

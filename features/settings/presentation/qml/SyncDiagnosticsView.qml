@@ -1,6 +1,7 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -72,7 +73,7 @@ Item {
                 key: "sync-diagnostics-overflow"
                 visible: !view.standalone && view.model.hasMenu
                 anchors.right: parent.right
-                iconName: "more-horiz"
+                iconName: "more-vert"
                 tooltip: Catalog.strings.commonMore
                 entries: view.menuEntries
                 onSelected: (value) => view.menuPicked(value)
@@ -148,9 +149,9 @@ Item {
                 readonly property real cardWidth: (width - (columns - 1) * spacing) / columns
                 Repeater {
                     model: [
-                        { key: "sync-pending", icon: "restart", color: Theme.warning,
+                        { key: "sync-pending", icon: "schedule", color: Theme.warning,
                           label: Catalog.strings.settingsSyncPending, value: view.model.pendingText },
-                        { key: "sync-incoming", icon: "sync", color: view.model.remoteAhead >= 1 ? Theme.warning : Theme.success,
+                        { key: "sync-incoming", icon: "cloud-download", color: view.model.remoteAhead >= 1 ? Theme.warning : Theme.success,
                           label: Catalog.strings.settingsSyncIncoming, value: view.model.incomingText },
                         { key: "sync-failed", icon: "error", color: Theme.error,
                           label: Catalog.strings.settingsSyncFailed, value: view.model.failedText },
@@ -171,7 +172,7 @@ Item {
                             y: 12
                             width: parent.width - 24
                             spacing: 4
-                            KitIcon { width: 20; height: 20; name: stat.modelData.icon; color: stat.modelData.color }
+                            KitIcon { objectName: stat.modelData.key + "-icon"; width: 20; height: 20; name: stat.modelData.icon; color: stat.modelData.color }
                             Text {
                                 width: parent.width
                                 text: stat.modelData.label
@@ -209,7 +210,8 @@ Item {
                 objectName: "manual-sync"
                 width: view.wide ? implicitWidth : parent.width
                 highlighted: !view.model.showBanner
-                flat: view.model.showBanner
+                variant: view.model.showBanner ? "tonal" : "filled"
+                icon.name: "sync"
                 enabled: view.model.canSync && !view.model.busy
                 text: view.model.busy ? Catalog.strings.settingsSyncing : Catalog.strings.settingsManualSync
                 onClicked: view.model.manualSync()
@@ -261,7 +263,8 @@ Item {
 
             Button {
                 objectName: "copy-diagnostics"
-                flat: true
+                variant: "text"
+                icon.name: "copy"
                 text: Catalog.strings.settingsCopyDiagnostics
                 onClicked: view.model.copyReport()
             }

@@ -35,19 +35,22 @@ Rectangle {
                 width: label.implicitWidth + 28
                 height: parent.height
                 radius: 6
-                color: selected ? Theme.withOpacity(Theme.secondary, 0.22) : "transparent"
+                // The theme sets no secondary container of its own: the secondary fill holds that
+                // place, with the ink the theme gives for it.
+                color: selected ? Theme.secondary : "transparent"
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.label
                 Accessible.checked: selected
                 Text {
                     id: label
+                    objectName: option.objectName + "-label"
                     anchors.centerIn: parent
                     text: option.modelData.label
                     textFormat: Text.PlainText
                     font.family: Theme.labelLarge.font.family
                     font.pixelSize: Theme.labelLarge.font.pixelSize
                     font.weight: option.selected ? Font.DemiBold : Font.Medium
-                    color: Theme.onSurface
+                    color: option.selected ? Theme.onSecondary : Theme.onSurface
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -119,8 +120,9 @@ Rectangle {
                         objectName: "notification-more"
                         visible: card.detail ? card.detail.canRemoveAccess && !card.detail.removed : false
                         anchors.right: parent.right
+                        iconName: "more-vert"
                         // Removing access needs the cloud: the entry waits for it, the button says why.
-                        tooltip: SharingScreens.cloudReason
+                        tooltip: SharingScreens.cloudAvailable ? Catalog.strings.commonMore : SharingScreens.cloudReason
                         entries: [{ value: "remove", text: Catalog.strings.sharingRemoveAccess,
                                     key: "notification-remove-access", enabled: SharingScreens.cloudAvailable }]
                         onSelected: card.removeAccess()
@@ -270,7 +272,7 @@ Rectangle {
                 Button {
                     objectName: "notifications-dismiss"
                     text: Catalog.strings.commonDismiss
-                    flat: true
+                    variant: "text"
                     onClicked: card.dismiss()
                 }
                 Button {

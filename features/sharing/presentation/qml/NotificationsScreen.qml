@@ -1,6 +1,7 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -25,6 +26,33 @@ Page {
     readonly property bool split: AppUi.formFactor !== "phone"
     readonly property bool showingDetail: !split && model.hasSelection
 
+    /// Leaving the screen: the page that holds it goes back to the one below.
+    signal leaveRequested()
+
+    // Every back (the button, Escape, the system's and the mouse's) first closes a phone's
+    // detail, then leaves.
+    function goBack() {
+        if (showingDetail) screen.model.clearSelection()
+        else screen.leaveRequested()
+    }
+    // Wherever the focus is; a dialog or menu that holds it keeps its own keys.
+    Shortcut {
+        sequence: "Escape"
+        enabled: screen.visible && !screen.focusInPopup(screen.Window.activeFocusItem)
+        onActivated: screen.goBack()
+    }
+    Shortcut {
+        sequence: "Back"
+        enabled: screen.visible && !screen.focusInPopup(screen.Window.activeFocusItem)
+        onActivated: screen.goBack()
+    }
+    function focusInPopup(item) {
+        for (let above = item; above; above = above.parent) {
+            if (above === screen.Overlay.overlay) return true
+        }
+        return false
+    }
+
     background: Rectangle { color: Theme.background }
 
     header: Item {
@@ -32,17 +60,17 @@ Page {
         ToolButton {
             id: back
             objectName: "notifications-back"
-            visible: screen.showingDetail
             anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
             width: 44
             height: 44
             contentItem: KitIcon { name: "arrow-back"; color: Theme.onSurface }
             ToolTip.text: Catalog.strings.commonBack
-            onClicked: screen.model.clearSelection()
+            ToolTip.visible: hovered
+            onClicked: screen.goBack()
         }
         Text {
             objectName: "notifications-title"
-            anchors { left: back.visible ? back.right : parent.left; leftMargin: back.visible ? 4 : 24
+            anchors { left: back.right; leftMargin: 4
                       right: markAll.visible ? markAll.left : parent.right; rightMargin: 8
                       verticalCenter: parent.verticalCenter }
             text: Catalog.strings.notificationsTitle
@@ -57,7 +85,7 @@ Page {
             objectName: "notifications-mark-all-read"
             visible: screen.model.unreadCount > 0 && !screen.showingDetail
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-            flat: true
+            variant: "text"
             text: Catalog.strings.notificationsMarkAllRead
             onClicked: screen.model.markAllRead()
         }
@@ -196,6 +224,13 @@ Page {
                 onRemoveAccess: screen.model.removeAccess()
             }
         }
+    }
+
+    // Above the content, taking the mouse's back button alone.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.BackButton
+        onClicked: screen.goBack()
     }
 
     // Opening an item of a sport the user has no workspace of offers one first.

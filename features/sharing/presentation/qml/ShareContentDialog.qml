@@ -1,6 +1,7 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.Sharing
@@ -36,31 +37,27 @@ Dialog {
         spacing: 12
 
         TextField {
+            id: nicknameField
             objectName: "share-nickname"
             width: parent.width
-            placeholderText: Catalog.strings.sharingRecipientNickname
+            label: Catalog.strings.sharingRecipientNickname
+            errorText: dialog.model.error
             leftPadding: 28
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             text: dialog.model.nickname
             onTextEdited: dialog.model.nickname = text
             Text {
                 x: 12
-                anchors.verticalCenter: parent.verticalCenter
+                // Shown with the typed text, not beside the resting label.
+                visible: nicknameField.labelFloats
+                y: nicknameField.topPadding
+                height: nicknameField.height - nicknameField.topPadding - nicknameField.bottomPadding
+                verticalAlignment: Text.AlignVCenter
                 text: "@"
                 textFormat: Text.PlainText
                 font: Theme.bodyLarge.font
                 color: Theme.mutedText
             }
-        }
-        Text {
-            objectName: "share-error"
-            visible: dialog.model.error !== ""
-            width: parent.width
-            wrapMode: Text.Wrap
-            text: dialog.model.error
-            textFormat: Text.PlainText
-            font: Theme.bodySmall.font
-            color: Theme.error
         }
         // Why finding, sharing and removing access wait for the cloud.
         Text {
@@ -128,7 +125,7 @@ Dialog {
                         id: remove
                         objectName: "share-remove-access"
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        flat: true
+                        variant: "text"
                         enabled: !dialog.model.busy && SharingScreens.cloudAvailable // qmllint disable unqualified
                         text: Catalog.strings.sharingRemoveAccess
                         onClicked: dialog.model.revoke(row.shareId) // qmllint disable unqualified
@@ -142,14 +139,14 @@ Dialog {
         background: Item {}
         Button {
             objectName: "share-close"
-            flat: true
+            variant: "text"
             enabled: !dialog.model.busy
             text: Catalog.strings.commonClose
             onClicked: dialog.close()
         }
         Button {
             objectName: "share-find"
-            flat: true
+            variant: "text"
             enabled: !dialog.model.busy && SharingScreens.cloudAvailable
             text: Catalog.strings.sharingFind
             onClicked: dialog.model.find()

@@ -14,7 +14,7 @@ Rectangle {
     width: size
     height: size
     radius: size / 2
-    color: Theme.tertiary
+    color: Theme.accent
     Accessible.ignored: true
 
     Text {

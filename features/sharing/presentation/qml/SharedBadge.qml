@@ -11,7 +11,7 @@ Item {
     property bool elevated: false
     property bool compact: false
     /// The colour of shared content.
-    readonly property color sharedColor: Theme.tertiary
+    readonly property color sharedColor: Theme.accent
 
     objectName: "shared-badge"
     implicitWidth: compact ? 20 : full.implicitWidth
@@ -19,15 +19,18 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: Catalog.strings.sharingSharedBadge
 
-    Rectangle {
+    SoftShadow {
+        objectName: "shared-badge-shadow"
         visible: badge.compact && badge.elevated
-        y: 1
         width: 20
         height: 20
         radius: 10
-        color: Qt.rgba(0, 0, 0, 0.14)
+        blur: 6
+        offsetY: 1
+        color: Qt.rgba(0, 0, 0, 0.28)
     }
     Rectangle {
+        objectName: "shared-badge-disc"
         visible: badge.compact
         width: 20
         height: 20

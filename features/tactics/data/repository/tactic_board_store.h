@@ -19,10 +19,11 @@
 #include "core/database/tables/tactic_placements_table.h"
 #include "core/database/tables/tactics_table.h"
 #include "core/geometry/point2.h"
+#include "core/painting/board_note_style.h"
+#include "core/painting/player_foot_anchors.h"
 #include "core/time/timestamp.h"
 #include "features/tactics/domain/arrows/arrow_lift.h"
 #include "features/tactics/domain/arrows/line_style.h"
-#include "features/tactics/domain/arrows/player_foot_anchors.h"
 #include "features/tactics/domain/arrows/stroke_path.h"
 #include "features/tactics/domain/board/board_pose.h"
 #include "features/tactics/domain/board/player_clipboard.h"
@@ -30,7 +31,6 @@
 #include "features/tactics/domain/board_edits/board_work.h"
 #include "features/tactics/domain/editing/board_delta.h"
 #include "features/tactics/domain/editing/tactic_board_snapshot.h"
-#include "features/tactics/domain/notes/board_note_style.h"
 #include "features/tactics/domain/steps/step_compiler.h"
 
 namespace corvane::tactics {

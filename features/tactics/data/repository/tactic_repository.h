@@ -20,6 +20,7 @@
 #include "core/database/shared_rows.h"
 #include "core/geometry/orbit_camera_state.h"
 #include "core/geometry/point2.h"
+#include "core/painting/board_note_style.h"
 #include "core/sync/mutation_writer.h"
 #include "core/sync_codec/board_layer_visibility.h"
 #include "core/time/clock.h"
@@ -30,7 +31,6 @@
 #include "features/tactics/domain/editing/tactic_board_snapshot.h"
 #include "features/tactics/domain/library/tactic_library.h"
 #include "features/tactics/domain/library/tactic_tags.h"
-#include "features/tactics/domain/notes/board_note_style.h"
 #include "features/tactics/domain/simulation/tactic_document.h"
 #include "shared/models/marker_appearance.h"
 

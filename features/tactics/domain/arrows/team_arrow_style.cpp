@@ -1,7 +1,7 @@
 #include "features/tactics/domain/arrows/team_arrow_style.h"
 
+#include "core/painting/board_note_style.h"
 #include "core/sports/sport_registry.h"
-#include "features/tactics/domain/notes/board_note_style.h"
 
 namespace corvane::tactics {
 

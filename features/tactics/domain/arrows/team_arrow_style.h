@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/database/tables/tactic_placements_table.h"
+#include "core/painting/kit_look.h"
 #include "features/tactics/domain/arrows/line_style.h"
-#include "features/teams/domain/kit_look.h"
 
 namespace corvane::tactics {
 

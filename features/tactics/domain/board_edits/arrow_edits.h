@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/geometry/point2.h"
+#include "core/painting/player_foot_anchors.h"
 #include "features/tactics/domain/arrows/arrow_lift.h"
 #include "features/tactics/domain/arrows/line_kind.h"
 #include "features/tactics/domain/arrows/line_style.h"
-#include "features/tactics/domain/arrows/player_foot_anchors.h"
 #include "features/tactics/domain/arrows/stroke_path.h"
 #include "features/tactics/domain/board_edits/board_work.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/geometry/point2.h"
+#include "core/painting/board_note_style.h"
 #include "features/tactics/domain/board_edits/board_work.h"
-#include "features/tactics/domain/notes/board_note_style.h"
 
 namespace corvane::tactics::edits {
 

@@ -25,23 +25,39 @@ bool contains(std::string_view haystack, std::string_view lowerNeedle) {
                        [](char h, char n) { return lowerChar(h) == n; }) != haystack.end();
 }
 
-// `needle` is the trimmed search in lower case.
-bool matchesSearch(const TacticLibraryItem& item, std::string_view needle) {
-    if (needle.empty()) {
-        return true;
-    }
-    if (contains(item.tactic.name, needle) || contains(item.categoryLabel(), needle) ||
-        contains(item.badgeLabel(), needle) || contains(item.typeLabel(), needle) ||
-        contains(item.phaseSideLabel(), needle) || contains(item.styleLabel(), needle)) {
+// Calls `seen` with each text the search reads of the item until one answers true.
+template <typename Seen>
+bool anySearchText(const TacticLibraryItem& item, Seen&& seen) {
+    if (seen(item.tactic.name) || seen(item.categoryLabel()) || seen(item.badgeLabel()) || seen(item.typeLabel()) ||
+        seen(item.phaseSideLabel()) || seen(item.styleLabel())) {
         return true;
     }
     for (const auto& facet : item.facetLabels()) {
-        if (contains(facet, needle)) {
+        if (seen(facet)) {
             return true;
         }
     }
     return std::any_of(item.tags.begin(), item.tags.end(),
-                       [&](const TacticTag& tag) { return contains(TacticTags::label(tag), needle); });
+                       [&](const TacticTag& tag) { return seen(TacticTags::label(tag)); });
+}
+
+// `needle` is the trimmed search in lower case.
+bool matchesSearch(const TacticLibraryItem& item, std::string_view needle) {
+    return needle.empty() || anySearchText(item, [&](std::string_view text) { return contains(text, needle); });
+}
+
+// The search texts of the item in lower case, one a line: a needle without a line break is in one
+// of them exactly when it is in this text.
+constexpr char kSearchTextBreak = '\n';
+
+std::string searchTextOf(const TacticLibraryItem& item) {
+    std::string text;
+    anySearchText(item, [&](std::string_view part) {
+        text += lowerAscii(part);
+        text += kSearchTextBreak;
+        return false;
+    });
+    return text;
 }
 
 bool matchesUpdated(const TacticLibraryItem& item, TacticLibraryUpdatedFilter filter, Timestamp now) {
@@ -54,10 +70,9 @@ bool matchesUpdated(const TacticLibraryItem& item, TacticLibraryUpdatedFilter fi
     return true;
 }
 
-bool matchesFilters(const TacticLibraryItem& item, const TacticLibraryQuery& query, std::string_view needle,
-                    Timestamp now) {
+// Every filter of the query but the search.
+bool matchesFacets(const TacticLibraryItem& item, const TacticLibraryQuery& query, Timestamp now) {
     const TacticLibraryRow& tactic = item.tactic;
-    if (!matchesSearch(item, needle)) return false;
     if (query.playTypeId && *query.playTypeId != tactic.playType) return false;
     if (query.phaseSideId && *query.phaseSideId != tactic.phaseSide) return false;
     if (query.styleId && *query.styleId != tactic.style) return false;
@@ -74,9 +89,14 @@ bool matchesFilters(const TacticLibraryItem& item, const TacticLibraryQuery& que
     return matchesUpdated(item, query.updated, now);
 }
 
+bool matchesFilters(const TacticLibraryItem& item, const TacticLibraryQuery& query, std::string_view needle,
+                    Timestamp now) {
+    return matchesSearch(item, needle) && matchesFacets(item, query, now);
+}
+
 // What the sort compares of one item, kept together so that comparisons stay in cache.
 struct SortKey {
-    TacticLibraryItem* item;
+    std::uint32_t position;
     std::int64_t usageCount;
     Timestamp updatedAt;
     std::string lowerName;  // only for the sort by name
@@ -271,26 +291,29 @@ bool TacticLibrarySnapshot::isEmptyLibrary() const {
 
 bool TacticLibrarySnapshot::isEmptyFilter() const { return !isEmptyLibrary() && items.empty(); }
 
-TacticLibrarySnapshot TacticLibrary::build(const TacticLibraryInput& input, const TacticLibraryQuery& query,
-                                           Timestamp now) {
-    std::unordered_map<std::string_view, std::shared_ptr<const db::FieldView>> viewsById;
-    for (const auto& view : input.views) {
-        viewsById[view.id] = std::make_shared<const db::FieldView>(view);
-    }
-    std::shared_ptr<const db::FieldView> sportView;
-    for (const auto& view : input.views) {
-        if (view.sportId == input.workspaceSportId) {
-            sportView = std::make_shared<const db::FieldView>(view);
-            break;
+namespace {
+
+/// What every item of one input shares: the field views by id, the sport's first view and the
+/// taxonomy.
+struct ItemSources {
+    explicit ItemSources(const TacticLibraryInput& of,
+                         std::shared_ptr<const sports::TacticTaxonomy> sharedTaxonomy = nullptr)
+        : input(of)
+        , taxonomy(sharedTaxonomy ? std::move(sharedTaxonomy)
+                                  : std::make_shared<const sports::TacticTaxonomy>(of.taxonomy)) {
+        for (const auto& view : of.views) {
+            viewsById[view.id] = std::make_shared<const db::FieldView>(view);
+        }
+        for (const auto& view : of.views) {
+            if (view.sportId == of.workspaceSportId) {
+                sportView = std::make_shared<const db::FieldView>(view);
+                break;
+            }
         }
     }
 
-    const auto taxonomy = std::make_shared<const sports::TacticTaxonomy>(input.taxonomy);
-    const std::string needle = lowerAscii(text::trim(query.search));
-    // Only the tactics that pass become items: a search over thousands keeps a few.
-    UniqueTags tags;
-    std::vector<TacticLibraryItem> passed;
-    for (const auto& tactic : input.tactics) {
+    /// The item of a tactic without its tags, which are decoded apart.
+    TacticLibraryItem itemOf(const TacticLibraryRow& tactic) const {
         TacticLibraryItem item;
         item.tactic = tactic;
         std::shared_ptr<const db::FieldView> preferred;
@@ -307,60 +330,186 @@ TacticLibrarySnapshot TacticLibrary::build(const TacticLibraryInput& input, cons
             item.previewView = sportView;
             item.sportId = input.workspaceSportId;
         }
-        item.tags = TacticTags::decode(tactic.tags);
         const auto usage = input.usageCounts.find(tactic.id);
         item.usageCount = usage == input.usageCounts.end() ? 0 : usage->second;
         item.isFavorite = input.favoriteIds.contains(tactic.id);
         item.taxonomy = taxonomy;
+        return item;
+    }
+
+    const TacticLibraryInput& input;
+    std::unordered_map<std::string_view, std::shared_ptr<const db::FieldView>> viewsById;
+    std::shared_ptr<const db::FieldView> sportView;
+    std::shared_ptr<const sports::TacticTaxonomy> taxonomy;
+};
+
+/// The positions of `count` items in the order of `sort`.
+template <typename ItemAt>
+std::vector<std::uint32_t> sortedPositions(std::size_t count, TacticLibrarySort sort, ItemAt&& itemAt) {
+    std::vector<SortKey> keys;
+    keys.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const TacticLibraryItem& item = itemAt(i);
+        keys.push_back({static_cast<std::uint32_t>(i), item.usageCount, item.tactic.updatedAt,
+                        sort == TacticLibrarySort::name ? lowerAscii(item.tactic.name) : std::string(),
+                        item.tactic.id});
+    }
+    std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) { return before(a, b, sort); });
+    std::vector<std::uint32_t> positions;
+    positions.reserve(keys.size());
+    for (const SortKey& key : keys) {
+        positions.push_back(key.position);
+    }
+    return positions;
+}
+
+bool sameView(const std::shared_ptr<const db::FieldView>& a, const std::shared_ptr<const db::FieldView>& b) {
+    return a == b || (a && b && *a == *b);
+}
+
+}  // namespace
+
+TacticLibrarySnapshot TacticLibrary::build(const TacticLibraryInput& input, const TacticLibraryQuery& query,
+                                           Timestamp now) {
+    const ItemSources sources(input);
+    const std::string needle = lowerAscii(text::trim(query.search));
+    // Only the tactics that pass become items: a search over thousands keeps a few.
+    UniqueTags tags;
+    std::vector<TacticLibraryItem> passed;
+    for (const auto& tactic : input.tactics) {
+        TacticLibraryItem item = sources.itemOf(tactic);
+        item.tags = TacticTags::decode(tactic.tags);
         tags.add(item.tags);
         if (matchesFilters(item, query, needle, now)) {
             passed.push_back(std::move(item));
         }
     }
 
-    std::vector<SortKey> kept;
-    kept.reserve(passed.size());
-    for (auto& item : passed) {
-        kept.push_back({&item, item.usageCount, item.tactic.updatedAt,
-                        query.sort == TacticLibrarySort::name ? lowerAscii(item.tactic.name) : std::string(),
-                        item.tactic.id});
-    }
-    std::sort(kept.begin(), kept.end(), [&](const SortKey& a, const SortKey& b) { return before(a, b, query.sort); });
-
+    const std::vector<std::uint32_t> order =
+        sortedPositions(passed.size(), query.sort, [&](std::size_t i) -> const TacticLibraryItem& { return passed[i]; });
     TacticLibrarySnapshot snapshot{.query = query, .items = {}, .tags = std::move(tags).sorted(),
-                                   .chips = chipsOf(query), .count = static_cast<std::int64_t>(kept.size())};
-    snapshot.items.reserve(kept.size());
-    for (const SortKey& key : kept) {
-        snapshot.items.push_back(std::move(*key.item));
+                                   .chips = chipsOf(query), .count = static_cast<std::int64_t>(order.size())};
+    snapshot.items.reserve(order.size());
+    for (std::uint32_t position : order) {
+        snapshot.items.push_back(std::move(passed[position]));
     }
     return snapshot;
 }
 
-TacticLibraryTypeCounts TacticLibrary::typeCounts(const std::vector<TacticLibraryItem>& items) {
-    TacticLibraryTypeCounts counts;
-    for (const auto& item : items) {
-        (TacticCatalog::normalizeType(item.tactic.playType) == "defense" ? counts.defense : counts.attack) += 1;
+TacticLibraryIndex::TacticLibraryIndex(const TacticLibraryInput& input, const TacticLibraryIndex* previous)
+    : _taxonomy(input.taxonomy) {
+    // The previous index's items stand for this one's where nothing their cards read changed.
+    const bool sameTaxonomy = previous != nullptr && previous->_taxonomy.categories == input.taxonomy.categories;
+    std::unordered_map<std::string_view, const Entry*> known;
+    std::shared_ptr<const sports::TacticTaxonomy> taxonomy;
+    if (sameTaxonomy) {
+        known.reserve(previous->_entries.size());
+        for (const Entry& entry : previous->_entries) {
+            known.emplace(entry.item->tactic.id, &entry);
+        }
+        if (!previous->_entries.empty()) {
+            taxonomy = previous->_entries.front().item->taxonomy;
+        }
     }
-    return counts;
+    const ItemSources sources(input, std::move(taxonomy));
+    UniqueTags tags;
+    _entries.reserve(input.tactics.size());
+    for (const auto& tactic : input.tactics) {
+        TacticLibraryItem item = sources.itemOf(tactic);
+        const auto found = known.find(tactic.id);
+        if (found != known.end()) {
+            const TacticLibraryItem& was = *found->second->item;
+            if (was.tactic == item.tactic && was.usageCount == item.usageCount && was.isFavorite == item.isFavorite &&
+                was.sportId == item.sportId && sameView(was.previewView, item.previewView)) {
+                tags.add(was.tags);
+                _entries.push_back(*found->second);
+                continue;
+            }
+        }
+        item.tags = TacticTags::decode(tactic.tags);
+        tags.add(item.tags);
+        std::string searchText = searchTextOf(item);
+        _entries.push_back({std::make_shared<const TacticLibraryItem>(std::move(item)), std::move(searchText)});
+    }
+    _tags = std::move(tags).sorted();
+}
+
+const std::vector<std::uint32_t>& TacticLibraryIndex::orderOf(TacticLibrarySort sort) const {
+    const auto at = static_cast<std::size_t>(sort);
+    std::call_once(_sorted[at], [&] {
+        _orders[at] = sortedPositions(_entries.size(), sort,
+                                      [&](std::size_t i) -> const TacticLibraryItem& { return *_entries[i].item; });
+    });
+    return _orders[at];
+}
+
+std::vector<std::shared_ptr<const TacticLibraryItem>> TacticLibraryIndex::select(const TacticLibraryQuery& query,
+                                                                                 Timestamp now) const {
+    const std::string needle = lowerAscii(text::trim(query.search));
+    // A needle across a line break would find two texts as one: such a search reads each text.
+    const bool oneText = needle.find(kSearchTextBreak) == std::string::npos;
+    std::vector<std::shared_ptr<const TacticLibraryItem>> kept;
+    for (std::uint32_t position : orderOf(query.sort)) {
+        const Entry& entry = _entries[position];
+        if (!matchesFacets(*entry.item, query, now)) {
+            continue;
+        }
+        if (!needle.empty() && (oneText ? entry.searchText.find(needle) == std::string::npos
+                                        : !matchesSearch(*entry.item, needle))) {
+            continue;
+        }
+        kept.push_back(entry.item);
+    }
+    return kept;
+}
+
+TacticLibrarySnapshot TacticLibraryIndex::snapshotOf(const TacticLibraryQuery& query, std::size_t selected) const {
+    return {.query = query, .items = {}, .tags = _tags, .chips = chipsOf(query),
+            .count = static_cast<std::int64_t>(selected)};
 }
 
 namespace {
 
+const TacticLibraryItem& itemOf(const TacticLibraryItem& item) { return item; }
+const TacticLibraryItem& itemOf(const std::shared_ptr<const TacticLibraryItem>& item) { return *item; }
+
 template <typename Items>
-std::vector<TacticLibraryRail> railsOf(Items&& items, std::optional<std::string_view> playType,
-                                       const sports::TacticTaxonomy& taxonomy) {
+TacticLibraryTypeCounts countsOf(const Items& items) {
+    TacticLibraryTypeCounts counts;
+    for (const auto& item : items) {
+        (TacticCatalog::normalizeType(itemOf(item).tactic.playType) == "defense" ? counts.defense : counts.attack) +=
+            1;
+    }
+    return counts;
+}
+
+}  // namespace
+
+TacticLibraryTypeCounts TacticLibrary::typeCounts(const std::vector<TacticLibraryItem>& items) {
+    return countsOf(items);
+}
+
+TacticLibraryTypeCounts TacticLibrary::typeCounts(const std::vector<std::shared_ptr<const TacticLibraryItem>>& items) {
+    return countsOf(items);
+}
+
+namespace {
+
+template <typename Rail, typename Items>
+std::vector<Rail> railsOf(Items&& items, std::optional<std::string_view> playType,
+                          const sports::TacticTaxonomy& taxonomy) {
     const std::string type = TacticCatalog::normalizeType(playType);
-    std::vector<TacticLibraryRail> rails;
+    std::vector<Rail> rails;
     for (const auto& category : taxonomy.categories) {
         rails.push_back({category.id, category.label, {}});
     }
     for (auto& item : items) {
-        if (TacticCatalog::normalizeType(item.tactic.playType) != type) {
+        const TacticLibraryItem& of = itemOf(item);
+        if (TacticCatalog::normalizeType(of.tactic.playType) != type) {
             continue;
         }
-        const std::string category = item.taxonomy->normalizeCategory(item.tactic.category);
-        auto rail = std::find_if(rails.begin(), rails.end(),
-                                 [&](const TacticLibraryRail& r) { return r.categoryId == category; });
+        const std::string category = of.taxonomy->normalizeCategory(of.tactic.category);
+        auto rail = std::find_if(rails.begin(), rails.end(), [&](const Rail& r) { return r.categoryId == category; });
         if (rail == rails.end()) {
             rail = rails.begin();
         }
@@ -370,7 +519,7 @@ std::vector<TacticLibraryRail> railsOf(Items&& items, std::optional<std::string_
             rail->items.push_back(std::move(item));
         }
     }
-    std::erase_if(rails, [](const TacticLibraryRail& rail) { return rail.items.empty(); });
+    std::erase_if(rails, [](const Rail& rail) { return rail.items.empty(); });
     return rails;
 }
 
@@ -379,13 +528,19 @@ std::vector<TacticLibraryRail> railsOf(Items&& items, std::optional<std::string_
 std::vector<TacticLibraryRail> TacticLibrary::railsForType(const std::vector<TacticLibraryItem>& items,
                                                            std::optional<std::string_view> playType,
                                                            const sports::TacticTaxonomy& taxonomy) {
-    return railsOf(items, playType, taxonomy);
+    return railsOf<TacticLibraryRail>(items, playType, taxonomy);
 }
 
 std::vector<TacticLibraryRail> TacticLibrary::railsForType(std::vector<TacticLibraryItem>&& items,
                                                            std::optional<std::string_view> playType,
                                                            const sports::TacticTaxonomy& taxonomy) {
-    return railsOf(items, playType, taxonomy);
+    return railsOf<TacticLibraryRail>(items, playType, taxonomy);
+}
+
+std::vector<TacticLibrarySharedRail> TacticLibrary::railsForType(
+    const std::vector<std::shared_ptr<const TacticLibraryItem>>& items, std::optional<std::string_view> playType,
+    const sports::TacticTaxonomy& taxonomy) {
+    return railsOf<TacticLibrarySharedRail>(items, playType, taxonomy);
 }
 
 std::vector<TacticLibraryRow> TacticLibrary::merge(const std::vector<TacticLibraryRow>& own,

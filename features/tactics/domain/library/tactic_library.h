@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -143,6 +145,13 @@ struct TacticLibraryRail {
     std::vector<TacticLibraryItem> items;
 };
 
+/// A rail whose items are shared, not copied: those of an index or of a build.
+struct TacticLibrarySharedRail {
+    std::string categoryId;
+    std::string label;
+    std::vector<std::shared_ptr<const TacticLibraryItem>> items;
+};
+
 struct TacticLibraryTypeCounts {
     std::int64_t attack = 0;
     std::int64_t defense = 0;
@@ -176,6 +185,43 @@ struct TacticLibraryInput {
     std::string workspaceSportId = "football";
 };
 
+/// The tactics of one input made into items once, each with its search text, and each sort's order
+/// worked out when first asked for: a query then only filters them in memory, and the items it
+/// keeps are the index's own, shared. Made from the index before it, an index keeps the items of
+/// the tactics whose card reads the same, so a stream's value after one edit makes one new item.
+/// Immutable once made (the orders are made once, under a lock): threads read it freely.
+class TacticLibraryIndex {
+public:
+    explicit TacticLibraryIndex(const TacticLibraryInput& input, const TacticLibraryIndex* previous = nullptr);
+    TacticLibraryIndex(const TacticLibraryIndex&) = delete;
+    TacticLibraryIndex& operator=(const TacticLibraryIndex&) = delete;
+
+    /// What `TacticLibrary::build` keeps of the query, in its order, as the index's items.
+    std::vector<std::shared_ptr<const TacticLibraryItem>> select(const TacticLibraryQuery& query,
+                                                                 Timestamp now) const;
+    /// `TacticLibrary::build`'s snapshot without its items, whose `count` is that of `selected`.
+    TacticLibrarySnapshot snapshotOf(const TacticLibraryQuery& query, std::size_t selected) const;
+    /// Every distinct tag of the tactics, as a build's snapshot lists them.
+    const std::vector<TacticTag>& tags() const { return _tags; }
+    std::size_t size() const { return _entries.size(); }
+
+private:
+    struct Entry {
+        std::shared_ptr<const TacticLibraryItem> item;
+        /// Every text the search reads, in lower case, one a line.
+        std::string searchText;
+    };
+
+    const std::vector<std::uint32_t>& orderOf(TacticLibrarySort sort) const;
+
+    std::vector<Entry> _entries;
+    std::vector<TacticTag> _tags;
+    sports::TacticTaxonomy _taxonomy;
+    mutable std::array<std::once_flag, 3> _sorted;
+    /// Per sort, the entries' positions in its order.
+    mutable std::array<std::vector<std::uint32_t>, 3> _orders;
+};
+
 /// The pure model behind the tactics library and the match catalog picker.
 namespace TacticLibrary {
 
@@ -183,6 +229,7 @@ namespace TacticLibrary {
 /// holds equal come in ascending order of tactic id, so that lists do not jump between builds.
 TacticLibrarySnapshot build(const TacticLibraryInput& input, const TacticLibraryQuery& query, Timestamp now);
 TacticLibraryTypeCounts typeCounts(const std::vector<TacticLibraryItem>& items);
+TacticLibraryTypeCounts typeCounts(const std::vector<std::shared_ptr<const TacticLibraryItem>>& items);
 /// One rail per taxonomy category that holds items of the play type, in taxonomy order; an
 /// unknown category falls into the first category. The taxonomy must have a category.
 std::vector<TacticLibraryRail> railsForType(const std::vector<TacticLibraryItem>& items,
@@ -192,6 +239,10 @@ std::vector<TacticLibraryRail> railsForType(const std::vector<TacticLibraryItem>
 std::vector<TacticLibraryRail> railsForType(std::vector<TacticLibraryItem>&& items,
                                             std::optional<std::string_view> playType,
                                             const sports::TacticTaxonomy& taxonomy);
+/// The same over shared items, whose pointers the rails share.
+std::vector<TacticLibrarySharedRail> railsForType(const std::vector<std::shared_ptr<const TacticLibraryItem>>& items,
+                                                  std::optional<std::string_view> playType,
+                                                  const sports::TacticTaxonomy& taxonomy);
 /// The own tactics, then each shared one whose id no own tactic has.
 std::vector<TacticLibraryRow> merge(const std::vector<TacticLibraryRow>& own,
                                     const std::vector<db::Tactic>& shared);

@@ -6,7 +6,7 @@
 
 #include "core/geometry/canonical_metric.h"
 #include "core/geometry/point2.h"
-#include "features/tactics/domain/arrows/player_foot_anchors.h"
+#include "core/painting/player_foot_anchors.h"
 #include "features/tactics/domain/arrows/stroke_path.h"
 
 namespace corvane::tactics {

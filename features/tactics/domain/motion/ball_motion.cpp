@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "core/geometry/canonical_metric.h"
+#include "core/painting/player_foot_anchors.h"
 #include "core/sports/sport_profile_advanced.h"
 #include "core/sports/sport_registry.h"
 #include "features/tactics/domain/arrows/rules/linked_arrow.h"
+#include "features/tactics/domain/arrows/score_targets.h"
 #include "features/tactics/domain/arrows/tactic_arrow_line.h"
 #include "features/tactics/domain/board/field_objects.h"
 #include "features/tactics/domain/motion/path_motion.h"
-#include "features/tactics/domain/arrows/player_foot_anchors.h"
-#include "features/tactics/domain/arrows/score_targets.h"
 #include "features/tactics/domain/simulation/carry_solver.h"
 
 namespace corvane::tactics {

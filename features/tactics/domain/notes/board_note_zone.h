@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/geometry/point2.h"
-#include "features/tactics/domain/notes/board_note_style.h"
+#include "core/painting/board_note_style.h"
 
 namespace corvane::tactics {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "features/tactics/domain/painting/argb.h"
+#include "core/painting/argb.h"
 #include "features/tactics/domain/painting/stroke_render.h"
 
 namespace corvane::tactics {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/geometry/point2.h"
+#include "core/painting/argb.h"
 #include "features/tactics/domain/arrows/line_kind.h"
 #include "features/tactics/domain/arrows/stroke_path.h"
-#include "features/tactics/domain/painting/argb.h"
 
 namespace corvane::tactics {
 

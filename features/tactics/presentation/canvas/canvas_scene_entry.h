@@ -30,7 +30,8 @@ struct CanvasSceneEntry {
     std::function<void(QPainter&)> paint{};
     /// What it paints, named so that two builds' entries of one key, stamp and `paints` give the same
     /// pixels, all of them inside `paints` (which `box`, the hit box, need not cover). Empty: not
-    /// known, so a build that holds the entry paints the whole board again.
+    /// known, so a build that holds the entry paints the whole board again. Without a stamp,
+    /// `paints` may still bound where the entry paints (empty: anywhere), for a paint of a part.
     std::string stamp{};
     QRectF paints{};
     /// With parts, `stamp` names what the parts share and each part the rest: a changed part

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "core/mapping/pointer_mapping.h"
+#include "core/painting/board_note_style.h"
 #include "core/sports/sport_interaction_bounds.h"
 #include "core/sports/sport_registry.h"
 #include "features/tactics/domain/arrows/rules/arrow_action.h"
@@ -20,7 +21,6 @@
 #include "features/tactics/domain/board/player_clipboard.h"
 #include "features/tactics/domain/canvas/arrow_tool_rules.h"
 #include "features/tactics/domain/canvas/board_hit_tests.h"
-#include "features/tactics/domain/notes/board_note_style.h"
 #include "features/tactics/domain/notes/board_note_zone.h"
 #include "features/tactics/domain/painting/step_badge.h"
 #include "shared/widgets/board/camera_gestures_item.h"
@@ -304,6 +304,15 @@ void FieldCanvas::setPictureScale(double scale) {
         return;
     }
     _sprites.setScale(scale);
+    markDirty();
+    flush();
+}
+
+void FieldCanvas::setReferencePaint(bool reference) {
+    if (reference == _referencePaint) {
+        return;
+    }
+    _referencePaint = reference;
     markDirty();
     flush();
 }

@@ -21,6 +21,8 @@
 #include "core/geometry/pitch_camera.h"
 #include "core/mapping/field_projection.h"
 #include "core/mapping/pointer_mapping.h"
+#include "core/painting/board_note_style.h"
+#include "core/painting/projected_football_ball.h"
 #include "core/sports/object_catalog.h"
 #include "features/tactics/domain/arrows/arrow_lift.h"
 #include "features/tactics/domain/arrows/freehand_capture.h"
@@ -28,13 +30,12 @@
 #include "features/tactics/domain/arrows/rules/arrow_destination.h"
 #include "features/tactics/domain/arrows/rules/arrow_slot.h"
 #include "features/tactics/domain/canvas/board_anchor_geometry.h"
-#include "features/tactics/domain/notes/board_note_style.h"
-#include "features/tactics/domain/painting/projected_football_ball.h"
 #include "features/tactics/presentation/canvas/canvas_scene_entry.h"
 #include "features/tactics/presentation/canvas/canvas_sprite_cache.h"
 #include "features/tactics/presentation/canvas/field_canvas_inputs.h"
 #include "features/tactics/presentation/canvas/field_live_overlay_layer.h"
 #include "shared/widgets/board/board_pictures.h"
+#include "shared/widgets/board/marker_sprite_cache.h"
 #include "shared/widgets/board/pitch_picture_cache.h"
 #include "shared/widgets/board/player_anchor_handle.h"
 #include "shared/widgets/board/player_marker_painter.h"
@@ -105,6 +106,10 @@ public:
     /// The device pixels a board pixel the board is painted at (the window's pixel ratio on
     /// screen, an image's when rendered): the kept pictures are made at it, so drawing one copies it.
     void setPictureScale(double scale);
+    /// Paints on one thread and every marker afresh, as the board did before it painted in bands
+    /// from kept marker pictures: the reference the faster paint is checked and measured against.
+    void setReferencePaint(bool reference);
+    const board::MarkerSpriteCache& markerSprites() const { return _markerSprites; }
     /// What the last build asked to paint again: none for the whole board.
     const std::optional<QRegion>& lastRepaint() const { return _lastRepaint; }
 
@@ -335,6 +340,8 @@ private:
     using MarkerPainterPtr = std::shared_ptr<const board::PlayerMarkerPainter>;
     /// Drops the kept marker painters when the appearance, the kits or the theme changed.
     void keepMarkerPaintersForLook();
+    /// Settles, before the bands start, whether the pitch is drawn from its kept picture.
+    void preparePitch();
     MarkerPainterPtr markerPainter(const board::PlayerMarkerLook& look, const board::MarkerColors& colors,
                                    QSizeF box, bool opposition);
 
@@ -364,6 +371,11 @@ private:
     /// The hand (or foot) that holds the ball for a hit on a player: the running ball action's,
     /// else the one its shown passes leave from, else the one they reach, else the right.
     PlayerFoot ballSeatFoot(const FootHit& hit) const;
+    /// Where the selected arrow's grips and the draft stand on screen: on the very hand the line
+    /// leaves or reaches, when a pass or shot is handled in a hand sport.
+    geometry::Point2 handleLayerScreen(geometry::Point2 point, double heightM = 0.0) const;
+    bool handleLayerLiftsHands() const;
+    std::optional<FootHit> handFootAtCanonical(geometry::Point2 point) const;
     /// Where a ball resting at a canonical point is drawn: in a hand sport, a player's hand there.
     geometry::Point2 ballSeatScreen(geometry::Point2 canonical) const;
     /// The seats a dragged ball is offered at an attach point: both hands of a player in a hand
@@ -410,6 +422,11 @@ private:
                       std::optional<LineKind> current) const;
     bool runOnly(std::string_view id) const { return _inputs.runOnlyPlacementIds.contains(std::string(id)); }
     ArrowDestination anchorDestination(const AnchorDrag& drag) const;
+    /// The draft's candidate player, at the hand the pass would reach.
+    std::optional<FootHit> draftEndHit() const;
+    ArrowDestination withNearerArm(ArrowDestination destination, const AnchorDrag& drag) const;
+    /// Where on screen a pass comes in to the destination stand from.
+    std::optional<geometry::Point2> incomingDestScreen(const AnchorDrag& drag, geometry::Point2 stand) const;
     /// The host's draft style in the kind the drawing would get now, in its owner's colour.
     LineStyle draftLineStyle() const;
     LineStyle teamStyle(const LineStyle& style, std::optional<std::string_view> placementId) const;
@@ -448,6 +465,12 @@ private:
     bool _partRepaintPending = false;
     board::PitchPictureCache _pitchCache;
     std::string _pitchStamp;
+    /// Settled before each paint: whether the pitch is drawn from its kept picture.
+    bool _pitchFromPicture = false;
+    board::MarkerSpriteCache _markerSprites;
+    bool _referencePaint = false;
+    /// The frame the bands paint into when the device is no image of its own.
+    QImage _frame;
     // Markers gliding to a new place: where each started and where it is bound, local pixels.
     struct Glide {
         QPointF from;

@@ -13,6 +13,7 @@
 #include "features/tactics/domain/painting/stroke_render.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "features/tactics/presentation/painting/stroke_painter.h"
+#include "shared/widgets/board/painting/band_painter.h"
 #include "shared/widgets/board/player_anchor_handle.h"
 
 namespace corvane::tactics {
@@ -209,7 +210,7 @@ void FieldCanvas::buildAnchors(const AppTheme& theme) {
                     p.setBrush(Qt::NoBrush);
                     p.setPen(QPen(anchorTint(colour, inside ? 0.95 : 0.55), inside ? 2.0 : 1.5, Qt::SolidLine,
                                   Qt::FlatCap));
-                    p.drawPath(dashes);
+                    p.drawPath(board::ownedPath(dashes));
                     p.restore();
                 },
                 std::move(stamp), box.adjusted(-2, -2, 2, 2));

@@ -23,9 +23,8 @@ bool FieldCanvas::grabHandle(Point2 local) {
     }
     const StrokePath& path = view->path;
     const ArrowLift lift = TacticArrowLine::lift(*arrow);
-    const bool hands = _anchors->liftsHandsFor(&view->arrow);
     const auto at = [&](Point2 p, double h = 0.0) {
-        return _anchors->screenForArrowPoint(p, hands, h);
+        return handleLayerScreen(p, h);
     };
     struct Grip {
         ArrowHandle handle;
@@ -354,6 +353,27 @@ void FieldCanvas::moveAnchorDrag(Point2 local) {
                 {stand.id, marker != nullptr ? marker->box : std::nullopt, *plant, std::move(seats)});
         }
         drag.candidate = DestinationProximity::nearestJersey(local, targets, _anchors->scoreSeats());
+        // Between a teammate's hands, away from both, the pass goes to the hand it comes in towards.
+        if (drag.candidate && drag.candidate->placementId && !drag.candidate->scoreId) {
+            const auto target = std::find_if(targets.begin(), targets.end(), [&](const PlayerTargetRecord& t) {
+                return t.id == *drag.candidate->placementId;
+            });
+            const auto found = _anchors->linkedStands().find(*drag.candidate->placementId);
+            if (target != targets.end() && target->seats.size() > 1 &&
+                local.distanceTo(drag.candidate->screen) > kProximityStrongRadiusPx &&
+                found != _anchors->linkedStands().end()) {
+                const Point2 reference = incomingDestScreen(drag, found->second).value_or(local);
+                const SeatRecord* nearest = &target->seats.front();
+                for (const SeatRecord& seat : target->seats) {
+                    if (seat.screen.distanceTo(reference) < nearest->screen.distanceTo(reference)) {
+                        nearest = &seat;
+                    }
+                }
+                drag.candidate->screen = nearest->screen;
+                drag.candidate->distance = nearest->screen.distanceTo(reference);
+                drag.candidate->foot = _anchors->destArm(nearest->foot);
+            }
+        }
     }
     Point2 end = *pointer;
     if (drag.candidate && (drag.candidate->strong || drag.candidate->placementId)) {
@@ -408,9 +428,55 @@ ArrowDestination FieldCanvas::anchorDestination(const AnchorDrag& drag) const {
     DestinationRules rules;
     rules.runOnly = runOnly(drag.placementId) || drag.slot == ArrowSlot::movement;
     rules.scoreTargets = scoreTargetsFor(drag.placementId, drag.slot, std::nullopt);
-    return ArrowAction::destination(allowGoalNet(drag.placementId, drag.slot, std::nullopt), drag.placementId,
-                                    endStands(drag.placementId), drag.path->last(),
-                                    drag.slot == ArrowSlot::ballAction, rules);
+    return withNearerArm(ArrowAction::destination(allowGoalNet(drag.placementId, drag.slot, std::nullopt),
+                                                  drag.placementId, endStands(drag.placementId), drag.path->last(),
+                                                  drag.slot == ArrowSlot::ballAction, rules),
+                         drag);
+}
+
+std::optional<FootHit> FieldCanvas::draftEndHit() const {
+    if (!_anchorDrag || !_anchorDrag->candidate || !_anchorDrag->candidate->placementId) {
+        return std::nullopt;
+    }
+    const DestinationCandidate& candidate = *_anchorDrag->candidate;
+    const auto found = _anchors->linkedStands().find(*candidate.placementId);
+    if (found == _anchors->linkedStands().end()) {
+        return std::nullopt;
+    }
+    return FootHit{*candidate.placementId, _anchors->destArm(candidate.foot), found->second};
+}
+
+ArrowDestination FieldCanvas::withNearerArm(ArrowDestination destination, const AnchorDrag& drag) const {
+    if (destination.kind != ArrowDestKind::player || !destination.hit || !_anchors->usesHands()) {
+        return destination;
+    }
+    const std::vector<SeatRecord> seats = _anchors->actionSeats(destination.hit->point);
+    const auto incoming = incomingDestScreen(drag, destination.hit->point);
+    if (seats.size() != 2 || !incoming) {
+        return destination;
+    }
+    const bool right = seats[1].screen.distanceTo(*incoming) < seats[0].screen.distanceTo(*incoming);
+    destination.hit->foot = right ? seats[1].foot : seats[0].foot;
+    return destination;
+}
+
+std::optional<Point2> FieldCanvas::incomingDestScreen(const AnchorDrag& drag, Point2 stand) const {
+    const auto project = [this](Point2 p) {
+        const auto elevated = _anchors->elevatedToScreen(p, 0.0);
+        return elevated ? elevated : _anchors->screenOf(p);
+    };
+    if (drag.capture) {
+        const std::vector<Point2>& points = drag.capture->points();
+        for (auto it = points.rbegin(); it != points.rend(); ++it) {
+            if (it->distanceTo(stand) > BoardAnchorGeometry::kPlantTolerance) {
+                return project(*it);
+            }
+        }
+    }
+    if (drag.path && drag.path->first().distanceTo(stand) > BoardAnchorGeometry::kPlantTolerance) {
+        return project(drag.path->first());
+    }
+    return _anchors->actionAnchorScreen(drag.startHit.point, drag.startHit.foot);
 }
 
 LineStyle FieldCanvas::draftLineStyle() const {

@@ -84,6 +84,55 @@ PlayerFoot FieldCanvas::ballSeatFoot(const FootHit& hit) const {
     return passing.value_or(receiving.value_or(PlayerFoot::right));
 }
 
+bool FieldCanvas::handleLayerLiftsHands() const {
+    if (_anchorDrag && _anchorDrag->dragging && _anchorDrag->slot == ArrowSlot::ballAction) {
+        return _anchors->usesHands();
+    }
+    const db::TacticAction* selected = selectedArrow();
+    return selected != nullptr && _anchors->liftsHandsFor(selected);
+}
+
+std::optional<FootHit> FieldCanvas::handFootAtCanonical(Point2 point) const {
+    auto plant = _anchors->plantAtCanonical(point);
+    if (!plant) {
+        return std::nullopt;
+    }
+    if (auto end = draftEndHit(); end && end->placementId == plant->placementId) {
+        return end;
+    }
+    if (_anchorDrag && _anchorDrag->placementId == plant->placementId) {
+        FootHit start = _anchorDrag->startHit;
+        start.foot = carriedArm(start.foot);
+        return start;
+    }
+    if (const db::TacticAction* selected = selectedArrow()) {
+        for (const ArrowView& view : _arrowViews) {
+            if (view.arrow.id != selected->id || !_anchors->liftsHandsFor(&view.arrow)) {
+                continue;
+            }
+            for (const ArrowEnd end : {ArrowEnd::start, ArrowEnd::end}) {
+                if (auto glued = _anchors->gluedPlant(view.arrow, end);
+                    glued && glued->placementId == plant->placementId) {
+                    return glued;
+                }
+            }
+            break;
+        }
+    }
+    plant->foot = ballSeatFoot(*plant);
+    return plant;
+}
+
+Point2 FieldCanvas::handleLayerScreen(Point2 point, double heightM) const {
+    const bool hands = handleLayerLiftsHands();
+    if (hands) {
+        if (const auto hit = handFootAtCanonical(point)) {
+            return _anchors->plantedScreen(*hit, true, heightM);
+        }
+    }
+    return _anchors->screenForArrowPoint(point, hands, heightM);
+}
+
 Point2 FieldCanvas::ballSeatScreen(Point2 canonical) const {
     if (_anchors->usesHands()) {
         if (auto hit = _anchors->plantAtCanonical(canonical)) {

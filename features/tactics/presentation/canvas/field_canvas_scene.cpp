@@ -12,15 +12,17 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "core/json/json.h"
 #include "core/mapping/canonical_placement.h"
 #include "core/mapping/goal_net_cage.h"
 #include "core/mapping/pitch_scale.h"
+#include "core/painting/projected_football_ball.h"
 #include "core/sports/built_in_field_views.h"
 #include "core/sports/sport_camera.h"
+#include "core/sports/sport_profile_advanced.h"
 #include "core/sports/sport_registry.h"
-#include "l10n/app_localizations.h"
 #include "features/tactics/domain/arrows/rules/arrow_action.h"
 #include "features/tactics/domain/arrows/rules/linked_arrow.h"
 #include "features/tactics/domain/arrows/tactic_arrow_line.h"
@@ -30,21 +32,25 @@
 #include "features/tactics/domain/motion/ball_attach.h"
 #include "features/tactics/domain/notes/board_note_zone.h"
 #include "features/tactics/domain/painting/board_paint_order.h"
-#include "features/tactics/domain/painting/projected_football_ball.h"
 #include "features/tactics/domain/painting/step_badge.h"
 #include "features/tactics/domain/painting/stroke_render.h"
+#include "features/tactics/presentation/canvas/arrow_handle_painter.h"
+#include "features/tactics/presentation/canvas/board_zone_painter.h"
 #include "features/tactics/presentation/canvas/canvas_sprite_cache.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "features/tactics/presentation/canvas/field_live_overlay_layer.h"
 #include "features/tactics/presentation/painting/pool_thread_paint.h"
 #include "features/tactics/presentation/painting/step_badge_painter.h"
 #include "features/tactics/presentation/painting/stroke_painter.h"
+#include "l10n/app_localizations.h"
 #include "shared/widgets/board/ball_painters.h"
 #include "shared/widgets/board/camera_controls_model.h"
 #include "shared/widgets/board/camera_gestures_item.h"
 #include "shared/widgets/board/device_pixels.h"
 #include "shared/widgets/board/ground_shadow_painter.h"
+#include "shared/widgets/board/marker_sprite_cache.h"
 #include "shared/widgets/board/note_marker_painter.h"
+#include "shared/widgets/board/painting/band_painter.h"
 #include "shared/widgets/board/painting/image_blur.h"
 #include "shared/widgets/board/painting/wide_stroke.h"
 #include "shared/widgets/board/pitch_equipment_painter.h"
@@ -611,17 +617,11 @@ void FieldCanvas::buildScene() {
         }
         p.save();
         p.translate(pitchRect.topLeft());
-        board::PitchPainter painter(*_pitchCamera, _inputs.fieldViewSportId, options);
-        // A camera on the move is painted straight onto the board: keeping a picture of a frame
-        // that the next one replaces would only add its copy. Once it stops, the picture is kept.
-        const std::string stamp =
-            (_shownCamera ? _shownCamera->toJson().dump() : std::string("photo")) + "|" +
-            std::to_string(pitchRect.width()) + "x" + std::to_string(pitchRect.height());
-        if (stamp != _pitchStamp) {
-            _pitchStamp = stamp;
-            painter.paint(p, pitchRect.size());
+        // Whether the kept picture shows it was settled before the paint (`preparePitch`).
+        if (_pitchFromPicture) {
+            _pitchCache.drawKept(p, QRectF(QPointF(0, 0), pitchRect.size()));
         } else {
-            _pitchCache.draw(p, QRectF(QPointF(0, 0), pitchRect.size()), std::move(painter), _sprites.scale());
+            board::PitchPainter(*_pitchCamera, _inputs.fieldViewSportId, options).paint(p, pitchRect.size());
         }
         p.restore();
     });
@@ -631,73 +631,36 @@ void FieldCanvas::buildScene() {
         stampEntry(_scene.back(), std::move(what), full);
     }
 
-    // 3. Zones, each with its label at its middle; a selected or peer-held one outlined more boldly.
-    struct ZonePaint {
-        std::vector<QPointF> outline;
-        QColor paper;
-        QString label;
-        QColor ink;
-        bool bold = false;
-        std::optional<QColor> peer;
-    };
-    std::vector<ZonePaint> zones;
+    // 3. Zones in their stored colours; a blocked lane from its player fades towards its mouth.
+    std::vector<BoardInstructionZone> zones;
     for (const NoteView& view : _noteViews) {
         if (view.style.kind != BoardNoteKind::space && view.style.kind != BoardNoteKind::blocked) {
             continue;
         }
         const Point2 centre{view.note.canonicalX, view.note.canonicalY};
-        ZonePaint zone;
+        BoardInstructionZone zone;
         for (const Point2& point :
              BoardNoteZone::outline(view.style, centre, noteStand(view.style.sourcePlacementId),
                                     noteStand(view.style.targetPlacementId))) {
             zone.outline.push_back(qt(_anchors->screenOf(point).value_or(_anchors->pitchCentre())));
         }
-        zone.paper = QColor::fromRgba(view.style.paperColor);
+        zone.fill = QColor::fromRgba(view.style.paperColor);
+        zone.fade = view.style.kind == BoardNoteKind::blocked && !view.style.zoneVertices;
         zone.label = QString::fromStdString(view.style.body).trimmed();
-        if (zone.label.isEmpty() && view.style.kind == BoardNoteKind::blocked && !view.style.zoneVertices) {
+        if (zone.label.isEmpty() && zone.fade) {
             zone.label = QString::fromStdString(in.blockedLaneLabel);
         }
         zone.ink = QColor::fromRgba(view.style.inkColor);
-        const FieldLiveRing* ring = in.liveOverlay.ringOf(view.note.id);
-        if (ring != nullptr) {
+        if (const FieldLiveRing* ring = in.liveOverlay.ringOf(view.note.id)) {
             zone.peer = QColor::fromRgba(theme.semantic.peerColor(ring->colorSlot));
         }
-        zone.bold = in.selectedNoteId == view.note.id || ring != nullptr;
+        zone.selected = in.selectedNoteId == view.note.id;
         zones.push_back(std::move(zone));
     }
     if (!zones.empty()) {
         add("instruction-zones", full, 3, [zones](QPainter& p) {
-            for (const ZonePaint& zone : zones) {
-                if (zone.outline.size() < 3) {
-                    continue;
-                }
-                QColor fill = zone.paper;
-                fill.setAlphaF(0.35);
-                QColor edge = zone.paper;
-                edge.setAlphaF(0.9);
-                p.setPen(QPen(zone.peer.value_or(zone.bold ? QColor::fromRgba(0xFFF8FAFC) : edge),
-                              zone.bold ? 2.4 : 1.4));
-                p.setBrush(fill);
-                p.drawPolygon(zone.outline.data(), static_cast<int>(zone.outline.size()));
-                if (zone.label.isEmpty()) {
-                    continue;
-                }
-                QPointF middle;
-                for (const QPointF& point : zone.outline) {
-                    middle += point;
-                }
-                middle /= static_cast<double>(zone.outline.size());
-                QFont font;
-                font.setPixelSize(12);
-                font.setWeight(QFont::Bold);
-                p.setFont(font);
-                const QRectF text = QFontMetricsF(font).boundingRect(zone.label);
-                const QRectF box(middle.x() - text.width() / 2.0, middle.y() - text.height() / 2.0,
-                                 text.width(), text.height());
-                p.setPen(QColor::fromRgba(0x99000000));
-                p.drawText(box.translated(0, 1), Qt::AlignCenter, zone.label);
-                p.setPen(zone.ink);
-                p.drawText(box, Qt::AlignCenter, zone.label);
+            for (const BoardInstructionZone& zone : zones) {
+                paintInstructionZone(p, zone);
             }
         });
     }
@@ -818,7 +781,11 @@ void FieldCanvas::buildScene() {
     }
     if (!moving.empty() || !kept.empty()) {
         CanvasSceneEntry& shadows = add("arrow-shadows", shadowBounds, 4, [moving, kept](QPainter& p) {
-            paintArrowShadows(p, moving);
+            std::vector<ArrowShadow> own = moving;
+            for (ArrowShadow& shadow : own) {
+                shadow.path = board::ownedPath(shadow.path);
+            }
+            paintArrowShadows(p, own);
             for (const auto& [at, sprite] : kept) {
                 board::drawOnDevicePixels(p, at, sprite);
             }
@@ -973,6 +940,10 @@ void FieldCanvas::buildScene() {
         double radius = 0.0;
     };
     std::optional<BallCircle> ballCircle;
+    // A ball at rest in a player's hands is posed at their height, no higher.
+    const double heldBallHeightM =
+        0.0001 +
+        sports::SportProfileAdvanced::anchors(sports::SportRegistry::require(in.sportId)).handCarryHeightM;
     for (const MarkerView& marker : _markers) {
         if (!marker.drawn) {
             continue;
@@ -991,7 +962,7 @@ void FieldCanvas::buildScene() {
                 if (in.ballCarrierPlacementId) {
                     carrier = resolvePlacementId(*in.ballCarrierPlacementId);
                 }
-            } else if (in.ballHeightM <= 0.0001) {
+            } else if (in.ballHeightM <= heldBallHeightM) {
                 if (const auto hit = _anchors->plantAtCanonical(marker.canonical)) {
                     carrier = hit->placementId;
                 }
@@ -1109,6 +1080,12 @@ void FieldCanvas::buildScene() {
         const QRectF box = qt(*marker.box).translated(offset.x, offset.y);
         const QSizeF spriteBox(std::round(box.width()), std::round(box.height()));
         const MarkerPainterPtr sprite = markerPainter(look, colors, spriteBox, marker.opposition);
+        // Rasterised once per look and size step, here on the board's thread; the paint copies it.
+        const std::shared_ptr<const board::MarkerSprite> picture =
+            _referencePaint ? nullptr
+                            : _markerSprites.sprite(board::markerSpriteKey(sprite->look(), colors, spriteBox,
+                                                                           _sprites.scale()),
+                                                    *sprite, spriteBox, _sprites.scale());
         const double opacity =
             _blockedDraft && _blockedDraftSourceId && *_blockedDraftSourceId != placement.id ? 0.45 : 1.0;
         std::optional<QString> reference;
@@ -1136,14 +1113,22 @@ void FieldCanvas::buildScene() {
         }
         addSprite(depth,
                   Sprite{placement.id, box,
-                         [this, id = placement.id, sprite, spriteBox, box, opacity, reference,
+                         [this, id = placement.id, sprite, picture, spriteBox, box, opacity, reference,
                           opposition = marker.opposition](QPainter& p) {
                              p.save();
                              p.setOpacity(opacity);
                              p.translate(box.topLeft() + glideOffset(id));
                              p.save();
                              p.translate((box.width() - spriteBox.width()) / 2.0, 0);
-                             sprite->paint(p, spriteBox);
+                             if (picture && picture->fits(p)) {
+                                 picture->draw(p);
+                             } else if (_referencePaint) {
+                                 sprite->paintParts(p, spriteBox);
+                             } else {
+                                 // Painted at another scale than the board's: by a copy, as bands
+                                 // may paint the marker at once.
+                                 board::PlayerMarkerPainter(*sprite).paint(p, spriteBox);
+                             }
                              p.restore();
                              if (reference) {
                                  QFont font;
@@ -1215,6 +1200,8 @@ void FieldCanvas::buildScene() {
                 sprite.paint = [stroke, render](QPainter& p) {
                     paintIllustrationStroke(p, stroke, nullptr, render);
                 };
+                // Where it paints, as its kept picture would hold it: bands it misses leave it out.
+                sprite.paints = QRectF(box);
                 return sprite;
             }
             const QImage picture =
@@ -1408,6 +1395,8 @@ void FieldCanvas::buildScene() {
         CanvasSceneEntry& entry = add(std::move(sprite.key), sprite.box, 4, std::move(sprite.paint));
         if (!sprite.stamp.empty()) {
             stampEntry(entry, std::move(sprite.stamp), sprite.paints);
+        } else {
+            entry.paints = sprite.paints;
         }
         entry.accessibleLabel = sprite.label.text;
         entry.accessibleButton = sprite.label.button;
@@ -1601,34 +1590,36 @@ void FieldCanvas::buildScene() {
     // 11 and 15. The handle layer: the selected arrow's handles and the draft.
     const auto handleLayer = [&](int layer) {
         std::vector<std::pair<std::string, QRectF>> handles;
+        std::vector<ArrowHandleMark> marks;
         if (const db::TacticAction* selected = selectedArrow();
             selected != nullptr && (in.tool == FieldTool::players || in.tool == FieldTool::arrows) &&
             !in.playing) {
             if (const ArrowView* view = arrowViewOf(selected->id)) {
-                const bool hands = _anchors->liftsHandsFor(&view->arrow);
                 const auto at = [&](Point2 canonical, double h = 0.0) {
-                    return _anchors->screenForArrowPoint(canonical, hands, h);
+                    return handleLayerScreen(canonical, h);
                 };
-                const auto boxAt = [](Point2 p) {
-                    return QRectF(p.x - 22, p.y - 22, 44, 44);
+                const auto place = [&](std::string key, Point2 p, ArrowHandleLook look,
+                                       std::optional<Point2> ground = std::nullopt) {
+                    handles.emplace_back(std::move(key), QRectF(p.x - 22, p.y - 22, 44, 44));
+                    marks.push_back({qt(p), look, ground ? std::optional(qt(*ground)) : std::nullopt});
                 };
                 const std::vector<Point2>& points = view->path.points();
-                handles.emplace_back("arrow-handle-start", boxAt(at(points.front())));
+                place("arrow-handle-start", at(points.front()), ArrowHandleLook::endpoint);
                 const bool flight = isBallFlightKind(view->style.kind);
                 if (points.size() < 4 && !flight) {
-                    handles.emplace_back("arrow-handle-bend", boxAt(at(view->path.curvePoint(0.5))));
+                    place("arrow-handle-bend", at(view->path.curvePoint(0.5)), ArrowHandleLook::bend);
                 }
                 for (std::size_t i = 1; points.size() >= 4 && i + 1 < points.size(); ++i) {
-                    handles.emplace_back("arrow-handle-vertex-" + std::to_string(i), boxAt(at(points[i])));
+                    place("arrow-handle-vertex-" + std::to_string(i), at(points[i]), ArrowHandleLook::bend);
                 }
-                handles.emplace_back("arrow-handle-end", boxAt(at(points.back())));
+                place("arrow-handle-end", at(points.back()), ArrowHandleLook::endpoint);
                 if (flight) {
                     const Point2 mid = view->path.curvePoint(0.5);
-                    handles.emplace_back("arrow-handle-mid-height",
-                                         boxAt(heightKnobScreen(at(mid, view->lift.midHeightM), at(mid))));
-                    handles.emplace_back(
-                        "arrow-handle-end-height",
-                        boxAt(heightKnobScreen(at(points.back(), view->lift.endHeightM), at(points.back()))));
+                    place("arrow-handle-mid-height", heightKnobScreen(at(mid, view->lift.midHeightM), at(mid)),
+                          ArrowHandleLook::heightKnob, at(mid));
+                    place("arrow-handle-end-height",
+                          heightKnobScreen(at(points.back(), view->lift.endHeightM), at(points.back())),
+                          ArrowHandleLook::heightKnob, at(points.back()));
                 }
             }
         }
@@ -1641,9 +1632,22 @@ void FieldCanvas::buildScene() {
                                        : ArrowLift{};
             std::vector<Point2> screens;
             std::vector<Point2> ground;
-            for (const ElevatedPoint& e : sampleElevated(*_draftStroke, lift)) {
-                screens.push_back(_anchors->screenForArrowPoint(e.point, false, e.heightM));
-                ground.push_back(_anchors->screenForArrowPoint(e.point, false));
+            const std::vector<ElevatedPoint> samples = sampleElevated(*_draftStroke, lift);
+            if (_anchorDrag) {
+                // Glued like a stored arrow: from the pressed hand to the candidate's hand.
+                const bool hands = _anchorDrag->slot == ArrowSlot::ballAction && _anchors->usesHands();
+                const std::optional<FootHit> endHit = draftEndHit();
+                std::vector<ElevatedPoint> flat = samples;
+                for (ElevatedPoint& e : flat) {
+                    e.heightM = 0.0;
+                }
+                screens = _anchors->projectPlanted(samples, endHit, hands, _anchorDrag->startHit);
+                ground = _anchors->projectPlanted(flat, endHit, hands, _anchorDrag->startHit);
+            } else {
+                for (const ElevatedPoint& e : samples) {
+                    screens.push_back(_anchors->screenForArrowPoint(e.point, false, e.heightM));
+                    ground.push_back(_anchors->screenForArrowPoint(e.point, false));
+                }
             }
             draft = buildStroke(screens,
                                 lift.isFlat() ? std::nullopt : std::optional(std::span<const Point2>(ground)),
@@ -1652,7 +1656,7 @@ void FieldCanvas::buildScene() {
         const QColor handleColour = QColor::fromRgba(highlight);
         CanvasSceneEntry& entry =
             add("arrow-handle-layer", full, layer,
-                [handles, draft, draftStyle, handleColour, highlight, scale = in.arrowScale](QPainter& p) {
+                [marks, draft, draftStyle, handleColour, highlight, scale = in.arrowScale](QPainter& p) {
                     if (draft) {
                         IllustrationStroke stroke;
                         stroke.lineColor = draftStyle.color;
@@ -1662,22 +1666,21 @@ void FieldCanvas::buildScene() {
                         stroke.scale = scale;
                         paintIllustrationStroke(p, stroke, nullptr, *draft);
                     }
-                    for (const auto& [key, box] : handles) {
-                        const QRectF dot = box.adjusted(13.5, 13.5, -13.5, -13.5);
-                        p.setPen(QPen(Qt::white, 2));
-                        p.setBrush(handleColour);
-                        p.drawEllipse(dot);
-                    }
+                    paintArrowHandles(p, marks, handleColour);
                 });
         // The dots are known; a draft is drawn afresh as it grows.
         if (!draft) {
             std::string what = "handles|" + std::to_string(handleColour.rgba()) + "|";
-            QRectF dots;
             for (const auto& [key, box] : handles) {
+                what += key + "|";
                 appendStamp(what, box);
-                dots |= box.adjusted(12, 12, -12, -12);
             }
-            stampEntry(entry, std::move(what), dots);
+            for (const ArrowHandleMark& mark : marks) {
+                if (mark.ground) {
+                    appendStamp(what, QRectF(*mark.ground, QSizeF()));
+                }
+            }
+            stampEntry(entry, std::move(what), arrowHandleBounds(marks));
         }
         for (auto& [key, box] : handles) {
             add(key, box, layer);
@@ -2057,19 +2060,59 @@ void FieldCanvas::syncCameraControls() {
     _cameraControls->setPosition(box.topLeft());
 }
 
+void FieldCanvas::preparePitch() {
+    const QRectF pitchRect = qt(_pitchBox);
+    if (pitchRect.isEmpty() || !_pitchCamera) {
+        return;
+    }
+    // A camera on the move is painted straight onto the board: keeping a picture of a frame that the
+    // next one replaces would only add its copy. Once it stops, the picture is kept.
+    const std::string stamp = (_shownCamera ? _shownCamera->toJson().dump() : std::string("photo")) + "|" +
+                              std::to_string(pitchRect.width()) + "x" + std::to_string(pitchRect.height());
+    _pitchFromPicture = stamp == _pitchStamp;
+    _pitchStamp = stamp;
+    if (_pitchFromPicture) {
+        board::PitchPainterOptions options;
+        options.paintEquipment = false;
+        _pitchCache.prepare(QRectF(QPointF(0, 0), pitchRect.size()),
+                            board::PitchPainter(*_pitchCamera, _inputs.fieldViewSportId, options),
+                            _sprites.scale());
+    }
+}
+
 void FieldCanvas::paintBoard(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const std::optional<QRectF> clip =
-        painter.hasClipping() ? std::optional(painter.clipBoundingRect()) : std::nullopt;
-    const auto paintEntries = [&] {
+    preparePitch();
+    // An entry that knows where it paints is left out of a repaint (or a band) elsewhere.
+    const auto paintEntries = [this](QPainter& on, const std::optional<QRectF>& visible) {
         for (const CanvasSceneEntry& entry : _scene) {
-            // An entry that knows where it paints is left out of a repaint elsewhere.
-            if (entry.paint && (!clip || entry.stamp.empty() || entry.paints.intersects(*clip))) {
-                entry.paint(painter);
+            if (entry.paint && (!visible || (entry.stamp.empty() && entry.paints.isEmpty()) ||
+                                entry.paints.intersects(*visible))) {
+                entry.paint(on);
             }
         }
     };
-    paintOnPoolThread(paintEntries);
+    const int bands = _referencePaint ? 1 : board::bandCountFor(painter.device() != nullptr
+                                                                     ? painter.device()->height()
+                                                                     : 0);
+    if (bands <= 1) {
+        const std::optional<QRectF> clip =
+            painter.hasClipping() ? std::optional(painter.clipBoundingRect()) : std::nullopt;
+        paintOnPoolThread([&] { paintEntries(painter, clip); });
+        return;
+    }
+    // Every band reads one clock, so a gliding marker stands in one place across them.
+    const qint64 now = _nowMs();
+    std::function<qint64()> clock = std::exchange(_nowMs, [now] { return now; });
+    try {
+        board::paintInBands(
+            painter, [&](QPainter& band, const QRectF& visible) { paintEntries(band, visible); }, bands,
+            &_frame);
+    } catch (...) {
+        _nowMs = std::move(clock);
+        throw;
+    }
+    _nowMs = std::move(clock);
 }
 
 QSGNode* FieldCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {

@@ -2,13 +2,13 @@
 #include <algorithm>
 
 #include "core/coroutines/future_task.h"
+#include "core/painting/board_note_style.h"
 #include "core/sports/sport_registry.h"
 #include "features/tactics/domain/arrows/frame_arrows.h"
 #include "features/tactics/domain/arrows/rules/arrow_action.h"
 #include "features/tactics/domain/arrows/tactic_arrow_line.h"
 #include "features/tactics/domain/arrows/team_arrow_style.h"
 #include "features/tactics/domain/board/field_objects.h"
-#include "features/tactics/domain/notes/board_note_style.h"
 #include "features/tactics/domain/steps/possession_engine.h"
 #include "features/tactics/presentation/editor/tactic_editor_screen_state.h"
 #include "l10n/app_localizations.h"

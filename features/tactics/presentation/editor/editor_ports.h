@@ -17,19 +17,19 @@
 
 #include "core/async/observable.h"
 #include "core/database/tables/field_views_table.h"
+#include "core/database/tables/sharing_models.h"
 #include "core/database/tables/tactics_table.h"
+#include "core/database/tables/teams_table.h"
 #include "core/geometry/orbit_camera_state.h"
 #include "core/geometry/point2.h"
 #include "core/json/json_fwd.h"
 #include "core/mapping/field_mapping.h"
+#include "core/painting/kit_look.h"
 #include "core/providers/provider_container.h"
 #include "core/sync/sync_status_kind.h"
-#include "core/database/tables/teams_table.h"
-#include "core/database/tables/sharing_models.h"
-#include "features/teams/domain/kit_look.h"
-#include "features/teams/domain/team_kit_looks.h"
 #include "features/tactics/domain/collaboration/live_session_state.h"
 #include "features/tactics/domain/editing/board_edit.h"
+#include "features/teams/domain/team_kit_looks.h"
 #include "features/workspaces/domain/workspace_access.h"
 
 namespace corvane::tactics {

@@ -1,4 +1,6 @@
 // Save, leave and sync status of the tactic editor.
+#include <utility>
+
 #include "core/coroutines/future_task.h"
 #include "core/sync/sync_revision.h"
 #include "features/tactics/presentation/editor/tactic_editor_screen_state.h"
@@ -122,6 +124,10 @@ QFuture<void> TacticEditorScreenState::refreshSyncStatus(bool force) {
     if (!*alive) {
         co_return;
     }
+    // A peer's edits made while the live link was down reach this device only by a pass.
+    if (status == SyncStatusKind::synchronized && _peerEditsMayWait) {
+        status = SyncStatusKind::syncing;
+    }
     if (force || status != _syncStatus) {
         const bool changed = status != _syncStatus;
         _syncStatus = status;
@@ -131,6 +137,32 @@ QFuture<void> TacticEditorScreenState::refreshSyncStatus(bool force) {
         }
         scheduleRebuild();
     }
+}
+
+void TacticEditorScreenState::onLiveLink(bool joined) {
+    const bool wasJoined = std::exchange(_liveJoined, joined);
+    if (wasJoined && !joined) {
+        _peerEditsMayWait = true;
+        runQuietly(refreshSyncStatus(false), "Reading the sync status");
+    } else if (!wasJoined && joined && _peerEditsMayWait) {
+        runQuietly(catchUpAfterLink(), "The pass after the live link returned");
+    }
+}
+
+QFuture<void> TacticEditorScreenState::catchUpAfterLink() {
+    const auto alive = _alive;
+    if (!_watches) {
+        co_return;
+    }
+    co_await awaitFuture(sync().syncNow());
+    if (!*alive || !_watches) {
+        co_return;
+    }
+    // Edits the link missed after the pass began come live again; those before it, the pass brought.
+    if (_liveJoined) {
+        _peerEditsMayWait = false;
+    }
+    co_await awaitFuture(refreshSyncStatus(true));
 }
 
 QFuture<void> TacticEditorScreenState::retrySync() {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/layout/app_ui_adapter.h"
+#include "core/painting/board_note_style.h"
 #include "features/tactics/domain/arrows/line_kind.h"
-#include "features/tactics/domain/notes/board_note_style.h"
 
 namespace corvane::tactics {
 

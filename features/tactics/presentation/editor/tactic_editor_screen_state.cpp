@@ -181,7 +181,9 @@ void TacticEditorScreenState::start() {
     const auto bindLive = [this, &w](std::shared_ptr<EditorLiveSession> port) {
         w.live = std::move(port);
         _remoteOpsSeen = w.live->state().state().remoteOpSeq;
+        _liveJoined = w.live->state().state().status == TacticSessionStatus::joined;
         w.liveListening = w.live->state().listen([this](const TacticLiveSessionState& state) {
+            onLiveLink(state.status == TacticSessionStatus::joined);
             // Each new remote op keeps the open edit and the selection in step with the peer's change.
             if (state.remoteOpSeq != _remoteOpsSeen) {
                 _remoteOpsSeen = state.remoteOpSeq;

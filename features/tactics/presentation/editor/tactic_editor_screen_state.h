@@ -22,11 +22,11 @@
 #include <vector>
 
 #include "core/async/posted_task.h"
+#include "core/painting/player_foot_anchors.h"
 #include "core/providers/provider_container.h"
 #include "features/playsage/domain/playsage_references.h"
 #include "features/sharing/domain/content_availability.h"
 #include "features/tactics/data/repository/tactic_repository.h"
-#include "features/tactics/domain/arrows/player_foot_anchors.h"
 #include "features/tactics/domain/arrows/stroke_path.h"
 #include "features/tactics/domain/board/player_clipboard.h"
 #include "features/tactics/domain/editing/board_edit.h"
@@ -369,6 +369,9 @@ Q_SIGNALS:
     void selectionChanged();
 
 private:
+    /// The live link's state: lost, the status waits for a pass; back, a pass runs at once.
+    void onLiveLink(bool joined);
+    QFuture<void> catchUpAfterLink();
     struct Watches;
 
     QString selectedPlacementIdText() const;
@@ -506,6 +509,11 @@ private:
     bool _inRebuild = false;
     std::int64_t _rebuilds = 0;
     std::int64_t _remoteOpsSeen = 0;
+    /// Whether the live session was joined at its last state, and whether a peer's edit may have
+    /// reached the cloud since it was lost: then the status is not "Synced" until a pass has run
+    /// after the link came back.
+    bool _liveJoined = false;
+    bool _peerEditsMayWait = false;
     std::unique_ptr<Watches> _watches;
     Subscription _playbackListening;
 };

@@ -13,8 +13,8 @@
 #include "core/geometry/orbit_camera_state.h"
 #include "core/geometry/pitch_camera.h"
 #include "core/mapping/pointer_mapping.h"
+#include "core/painting/kit_look.h"
 #include "features/tactics/domain/library/tactic_library.h"
-#include "features/teams/domain/kit_look.h"
 #include "features/teams/domain/team_kit_looks.h"
 
 namespace corvane::tactics {

@@ -32,44 +32,43 @@ std::unordered_set<std::string_view> setOf(const std::vector<std::string>& ids) 
 
 }  // namespace detail_library_screen
 
-TacticLibrarySnapshot TacticLibraryScreenState::snapshotFor(const TacticLibraryQuery& query,
-                                                            const TacticLibraryScreenInput& input,
-                                                            const TacticLibraryLayoutClass& layout,
-                                                            Timestamp now) const {
-    TacticLibraryQueryChanges changes;
-    changes.clearPlayType = true;
-    const TacticLibraryQuery across = query.copyWith(changes);
+TacticLibraryScope TacticLibraryScreenState::rowsOf(const TacticLibraryQuery& query,
+                                                   const TacticLibraryLayoutClass& layout) {
     // Shared tactics join the list only on phones; elsewhere the inbox pane shows them.
-    if (!layout.phone()) {
-        return TacticLibrary::build(input.library, across, now);
+    return layout.phone() ? query.scope : TacticLibraryScope::workspace;
+}
+
+std::shared_ptr<const TacticLibraryIndex> TacticLibraryScreenState::indexFor(TacticLibraryScope rows,
+                                                                            const TacticLibraryScreenInput& input,
+                                                                            const TacticLibraryIndex* previous) {
+    if (rows == TacticLibraryScope::workspace) {
+        return std::make_shared<const TacticLibraryIndex>(input.library, previous);
     }
     TacticLibraryInput scoped = input.library;
-    scoped.tactics = detail_library_screen::scopedTactics(input, query.scope);
-    return TacticLibrary::build(scoped, across, now);
+    scoped.tactics = detail_library_screen::scopedTactics(input, rows);
+    return std::make_shared<const TacticLibraryIndex>(scoped, previous);
 }
 
 TacticLibraryScreenView TacticLibraryScreenState::build(const TacticLibraryScreenInput& input,
-                                                        const TacticLibraryLayoutClass& layout,
-                                                        Timestamp now) const {
+                                                        const TacticLibraryLayoutClass& layout, Timestamp now,
+                                                        const TacticLibraryIndex* index) const {
     TacticLibraryScreenView view;
     view.currentType = TacticCatalog::normalizeType(_query.playTypeId);
     if (!input.hasWorkspace) {
         return view;
     }
-    view.snapshot = snapshotFor(_query, input, layout, now);
-    view.typeCounts = TacticLibrary::typeCounts(view.snapshot.items);
-    const bool matchesNone = view.snapshot.items.empty();
-    // The items of the tab move into its rails and the others go: a build keeps only what it shows.
-    for (TacticLibraryRail& rail : TacticLibrary::railsForType(std::exchange(view.snapshot.items, {}),
-                                                               view.currentType, input.library.taxonomy)) {
-        TacticLibraryScreenRail& shown = view.rails.emplace_back();
-        shown.categoryId = std::move(rail.categoryId);
-        shown.label = std::move(rail.label);
-        shown.items.reserve(rail.items.size());
-        for (TacticLibraryItem& item : rail.items) {
-            shown.items.push_back(std::make_shared<const TacticLibraryItem>(std::move(item)));
-        }
+    std::shared_ptr<const TacticLibraryIndex> own;
+    if (index == nullptr) {
+        own = indexFor(rowsOf(_query, layout), input);
+        index = own.get();
     }
+    const TacticLibraryQuery across = _query.copyWith({.clearPlayType = true});
+    const std::vector<std::shared_ptr<const TacticLibraryItem>> items = index->select(across, now);
+    view.snapshot = index->snapshotOf(across, items.size());
+    view.typeCounts = TacticLibrary::typeCounts(items);
+    const bool matchesNone = items.empty();
+    // The rails hold the tab's items, shared with the index; the others are not kept.
+    view.rails = TacticLibrary::railsForType(items, view.currentType, input.library.taxonomy);
     if (!view.rails.empty() && !view.rails.front().items.empty()) {
         view.highlightedId = view.rails.front().items.front()->tactic.id;
     }
@@ -98,13 +97,18 @@ TacticLibraryScreenView TacticLibraryScreenState::build(const TacticLibraryScree
 
 std::int64_t TacticLibraryScreenState::resultCountOf(const TacticLibraryQuery& draft,
                                                      const TacticLibraryScreenInput& input,
-                                                     const TacticLibraryLayoutClass& layout,
-                                                     Timestamp now) const {
+                                                     const TacticLibraryLayoutClass& layout, Timestamp now,
+                                                     const TacticLibraryIndex* index) const {
     if (!input.hasWorkspace) {
         return 0;
     }
-    const TacticLibrarySnapshot snapshot = snapshotFor(draft, input, layout, now);
-    return TacticLibrary::typeCounts(snapshot.items).of(TacticCatalog::normalizeType(_query.playTypeId));
+    std::shared_ptr<const TacticLibraryIndex> own;
+    if (index == nullptr) {
+        own = indexFor(rowsOf(draft, layout), input);
+        index = own.get();
+    }
+    return TacticLibrary::typeCounts(index->select(draft.copyWith({.clearPlayType = true}), now))
+        .of(TacticCatalog::normalizeType(_query.playTypeId));
 }
 
 void TacticLibraryScreenState::setSearch(std::string search) {

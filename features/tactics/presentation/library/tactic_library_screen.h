@@ -47,13 +47,9 @@ struct TacticLibraryScreenInput {
     bool canWrite = true;
 };
 
-/// One rail as the page shows it. Its items are made once per build and shared, never copied, by
-/// the page, its card models and a later build that shows the same card.
-struct TacticLibraryScreenRail {
-    std::string categoryId;
-    std::string label;
-    std::vector<std::shared_ptr<const TacticLibraryItem>> items;
-};
+/// One rail as the page shows it. Its items are the index's, shared, never copied, by the page, its
+/// card models and a later build that shows the same card.
+using TacticLibraryScreenRail = TacticLibrarySharedRail;
 
 struct TacticLibraryScreenView {
     /// Its query, tags, chips and count; its items are moved into `rails` (those of the tab) or gone.
@@ -81,11 +77,22 @@ public:
     /// In the order they were ticked.
     const std::vector<std::string>& selectedIds() const { return _selectedIds; }
 
-    TacticLibraryScreenView build(const TacticLibraryScreenInput& input,
-                                  const TacticLibraryLayoutClass& layout, Timestamp now) const;
-    /// The number of the draft's items of the current tab's type; 0 without a workspace.
+    /// `index`, when given, is `indexFor` this state's query: a build then only filters its items.
+    TacticLibraryScreenView build(const TacticLibraryScreenInput& input, const TacticLibraryLayoutClass& layout,
+                                  Timestamp now, const TacticLibraryIndex* index = nullptr) const;
+    /// The number of the draft's items of the current tab's type; 0 without a workspace. `index` as
+    /// for `build`, of the draft's scope.
     std::int64_t resultCountOf(const TacticLibraryQuery& draft, const TacticLibraryScreenInput& input,
-                               const TacticLibraryLayoutClass& layout, Timestamp now) const;
+                               const TacticLibraryLayoutClass& layout, Timestamp now,
+                               const TacticLibraryIndex* index = nullptr) const;
+    /// Which of the input's tactics a build of `query` lists: the own ones, except on phones, where
+    /// the scope also takes in or lists only the shared ones.
+    static TacticLibraryScope rowsOf(const TacticLibraryQuery& query, const TacticLibraryLayoutClass& layout);
+    /// The index of the tactics that `rows` names, made from `previous` (of the same input's earlier
+    /// value) so that it keeps the items of the tactics that stay.
+    static std::shared_ptr<const TacticLibraryIndex> indexFor(TacticLibraryScope rows,
+                                                              const TacticLibraryScreenInput& input,
+                                                              const TacticLibraryIndex* previous = nullptr);
 
     void setSearch(std::string search);
     void setPlayType(std::string type);
@@ -116,9 +123,6 @@ public:
     bool allSelected(const std::vector<std::string>& visibleWritable) const;
 
 private:
-    TacticLibrarySnapshot snapshotFor(const TacticLibraryQuery& query, const TacticLibraryScreenInput& input,
-                                      const TacticLibraryLayoutClass& layout, Timestamp now) const;
-
     TacticLibraryQuery _query{};
     bool _sharedScope = false;
     bool _selectionMode = false;

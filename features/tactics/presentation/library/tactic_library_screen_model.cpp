@@ -113,30 +113,6 @@ void releaseOffThread(std::shared_ptr<T> value) {
     }
 }
 
-/// A new build's items that show as the same card as a shown one become that one, so the card models
-/// find them unchanged by comparing pointers. The snapshot's own copies of the items go: the page
-/// reads only its rails.
-void keepShownItems(TacticLibraryScreenView& view, const TacticLibraryScreenView& shown) {
-    view.snapshot.items = {};
-    std::unordered_map<std::string_view, const std::shared_ptr<const TacticLibraryItem>*> byId;
-    for (const TacticLibraryScreenRail& rail : shown.rails) {
-        for (const auto& item : rail.items) {
-            byId.emplace(item->tactic.id, &item);
-        }
-    }
-    if (byId.empty()) {
-        return;
-    }
-    for (TacticLibraryScreenRail& rail : view.rails) {
-        for (auto& item : rail.items) {
-            const auto found = byId.find(item->tactic.id);
-            if (found != byId.end() && TacticLibraryCardModel::sameCard(**found->second, *item)) {
-                item = *found->second;
-            }
-        }
-    }
-}
-
 template <typename T>
 void assign(T& field, T next, TacticLibraryScreenModel* model, void (TacticLibraryScreenModel::*signal)()) {
     if (field == next) {
@@ -405,8 +381,9 @@ void TacticLibraryScreenModel::flushRebuild() {
     ++_build.generation;
     _build.again = false;
     const Timestamp now = _deps.clock->now();
-    TacticLibraryScreenView view = _state.build(*_input, _layout, now);
-    detail_library_model::keepShownItems(view, *_view);
+    Index index = _index.over(_input, TacticLibraryScreenState::rowsOf(_state.query(), _layout));
+    TacticLibraryScreenView view = _state.build(*_input, _layout, now, index.index.get());
+    detail_library_model::releaseOffThread(std::exchange(_index, std::move(index)).index);
     _build.shown = _build.generation;
     present(std::move(view), _input, now);
 }
@@ -537,15 +514,18 @@ void TacticLibraryScreenModel::startBuild() {
     const std::uint64_t generation = _build.generation;
     const Timestamp now = _deps.clock->now();
     std::weak_ptr<bool> alive = _alive;
-    // The worker also matches the new items against the shown ones and works out the rows' changes
-    // from the shown rails, so that the page's thread only applies them.
+    // The worker also works out the rows' changes from the shown rails, so that the page's thread
+    // only applies them.
     QtConcurrent::run([input = _input, state = _state, layout = _layout, now, shown = _view,
-                       shownBuild = _shownBuilds] {
-        auto view = std::make_shared<TacticLibraryScreenView>(state.build(*input, layout, now));
-        detail_library_model::keepShownItems(*view, *shown);
+                       shownBuild = _shownBuilds, known = _index] {
+        // The index of this input, once made, serves every later change of the query.
+        Index index = known.over(input, TacticLibraryScreenState::rowsOf(state.query(), layout));
+        // The items of cards that stay are the shown ones: the index keeps them from one input to
+        // the next.
+        auto view = std::make_shared<TacticLibraryScreenView>(state.build(*input, layout, now, index.index.get()));
         auto plan = std::make_shared<TacticLibraryRailsPlan>(
             TacticLibraryRailsModel::plan(shown->rails, view->rails, static_cast<std::uint64_t>(shownBuild)));
-        return std::pair(std::move(view), std::move(plan));
+        return Built{std::move(view), std::move(plan), std::move(index)};
     }).then([this, alive, generation, input = _input, now](Built built) {
         // Always handed over on a later turn of the page's loop, even by a build that had ended
         // before this was attached, so a change never waits for one.
@@ -555,7 +535,8 @@ void TacticLibraryScreenModel::startBuild() {
                 if (const auto live = alive.lock(); live && *live) {
                     this->built(generation, std::move(built), std::move(input), now);
                 } else {
-                    detail_library_model::releaseOffThread(std::move(built.first));
+                    detail_library_model::releaseOffThread(std::move(built.view));
+                    detail_library_model::releaseOffThread(std::move(built.index.index));
                     detail_library_model::releaseOffThread(std::move(input));
                 }
             },
@@ -566,7 +547,15 @@ void TacticLibraryScreenModel::startBuild() {
 void TacticLibraryScreenModel::built(std::uint64_t generation, Built built,
                                      std::shared_ptr<const TacticLibraryScreenInput> input, Timestamp now) {
     _build.running = false;
-    auto& [view, plan] = built;
+    auto& [view, plan, index] = built;
+    // The newest index is kept, whether or not its build is shown, unless the one kept is of the
+    // page's last input already: the next index is made from it, so the items of the cards that
+    // stay remain the shown ones.
+    if (index.index && index.index != _index.index && !_index.of(_input, _index.rows)) {
+        detail_library_model::releaseOffThread(std::exchange(_index, std::move(index)).index);
+    } else {
+        detail_library_model::releaseOffThread(std::move(index.index));
+    }
     if (generation == _build.generation) {
         _build.shown = generation;
         present(std::move(*view), std::move(input), now, std::move(plan));
@@ -901,7 +890,19 @@ TacticLibraryFilterSheetModel* TacticLibraryScreenModel::openFilterSheet() {
 }
 
 std::int64_t TacticLibraryScreenModel::resultCountOf(const TacticLibraryQuery& draft) const {
-    return _input ? _state.resultCountOf(draft, *_input, _layout, _deps.clock->now()) : 0;
+    if (!_input) {
+        return 0;
+    }
+    const Index index = _index.over(_input, TacticLibraryScreenState::rowsOf(draft, _layout));
+    return _state.resultCountOf(draft, *_input, _layout, _deps.clock->now(), index.index.get());
+}
+
+TacticLibraryScreenModel::Index TacticLibraryScreenModel::Index::over(
+    const std::shared_ptr<const TacticLibraryScreenInput>& in, TacticLibraryScope scope) const {
+    if (of(in, scope)) {
+        return *this;
+    }
+    return Index{in, scope, TacticLibraryScreenState::indexFor(scope, *in, index.get())};
 }
 
 std::function<std::int64_t()> TacticLibraryScreenModel::resultCountWork(
@@ -909,8 +910,13 @@ std::function<std::int64_t()> TacticLibraryScreenModel::resultCountWork(
     // Only the query's tab is read of the page's state: the selection is not copied along.
     TacticLibraryScreenState tab;
     tab.applyQuery(_state.query(), currentType());
-    return [input = _input, tab = std::move(tab), layout = _layout, now = _deps.clock->now(), draft] {
-        return input ? tab.resultCountOf(draft, *input, layout, now) : std::int64_t{0};
+    return [input = _input, tab = std::move(tab), layout = _layout, now = _deps.clock->now(), draft,
+            known = _index] {
+        if (!input) {
+            return std::int64_t{0};
+        }
+        const Index index = known.over(input, TacticLibraryScreenState::rowsOf(draft, layout));
+        return tab.resultCountOf(draft, *input, layout, now, index.index.get());
     };
 }
 

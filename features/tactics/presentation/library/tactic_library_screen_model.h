@@ -422,8 +422,26 @@ private:
     /// with whatever changed meanwhile, and only the newest is shown.
     void requestBuild();
     void startBuild();
-    /// A worker's build and the rails' changes from the build shown when it started.
-    using Built = std::pair<std::shared_ptr<TacticLibraryScreenView>, std::shared_ptr<TacticLibraryRailsPlan>>;
+    /// The index of one input's tactics as a build lists them.
+    struct Index {
+        /// The input it was made of, compared by owner: a new input is another value of the streams.
+        std::weak_ptr<const TacticLibraryScreenInput> input;
+        TacticLibraryScope rows = TacticLibraryScope::workspace;
+        std::shared_ptr<const TacticLibraryIndex> index;
+
+        bool of(const std::shared_ptr<const TacticLibraryScreenInput>& in, TacticLibraryScope scope) const {
+            return index && rows == scope && !input.owner_before(in) && !in.owner_before(input);
+        }
+        /// This index when it is of `in` and `scope`, else a new one made from it.
+        Index over(const std::shared_ptr<const TacticLibraryScreenInput>& in, TacticLibraryScope scope) const;
+    };
+    /// A worker's build, the rails' changes from the build shown when it started, and the index it
+    /// read.
+    struct Built {
+        std::shared_ptr<TacticLibraryScreenView> view;
+        std::shared_ptr<TacticLibraryRailsPlan> plan;
+        Index index;
+    };
     /// A worker's build back on the page's thread: shown when it is the newest.
     void built(std::uint64_t generation, Built built, std::shared_ptr<const TacticLibraryScreenInput> input,
                Timestamp now);
@@ -473,7 +491,10 @@ private:
         /// A change came while a build ran.
         bool again = false;
     } _build;
-    /// The build shown now; a worker reads it to keep the items of cards that stay.
+    /// The index of the last input's tactics once a build made it: each change of the query only
+    /// filters its items; a new input's index is made from it on the next build's worker.
+    Index _index;
+    /// The build shown now; a worker reads its rails to work out the rows' changes.
     std::shared_ptr<const TacticLibraryScreenView> _view = std::make_shared<const TacticLibraryScreenView>();
     /// The rails' changes to the build being shown, until `show` applies them.
     std::shared_ptr<const TacticLibraryRailsPlan> _railsPlan;

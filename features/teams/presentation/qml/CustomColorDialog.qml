@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.Teams
@@ -126,9 +127,10 @@ Dialog {
                 onMoved: v => dialog.state.brightness = v
             }
             TextField {
+                id: hexField
                 objectName: "custom-color-hex"
                 width: 320
-                placeholderText: Catalog.strings.commonHexColour
+                label: Catalog.strings.commonHexColour
                 leftPadding: 28
                 inputMethodHints: Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText
                 validator: RegularExpressionValidator { regularExpression: /[0-9A-Fa-f]{0,6}/ }
@@ -136,7 +138,11 @@ Dialog {
                 onTextEdited: dialog.state.hexText = text
                 Text {
                     x: 12
-                    anchors.verticalCenter: parent.verticalCenter
+                    // Shown with the typed text, not beside the resting label.
+                    visible: hexField.labelFloats
+                    y: hexField.topPadding
+                    height: hexField.height - hexField.topPadding - hexField.bottomPadding
+                    verticalAlignment: Text.AlignVCenter
                     text: "#"
                     textFormat: Text.PlainText
                     font: Theme.bodyMedium.font

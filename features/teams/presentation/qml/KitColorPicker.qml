@@ -1,6 +1,7 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -53,11 +54,12 @@ Column {
         }
         contentItem: Item { // qmllint disable deferred-property-id
             KitIcon {
+                objectName: "kit-swatch-tick"
                 visible: swatch.isSelected
                 anchors.centerIn: parent
                 width: 20; height: 20; size: 20
                 name: "check"
-                color: Theme.inkOnFill(swatch.modelData)
+                color: KitSwatchInk.on(swatch.modelData)
             }
         }
     }
@@ -125,7 +127,7 @@ Column {
     Button {
         objectName: "kit-more-colours"
         visible: picker.extraColors.length > 0
-        flat: true
+        variant: "text"
         text: Catalog.strings.commonMoreColours + (picker.moreOpen ? "  \u25b4" : "  \u25be")
         onClicked: picker.moreOpen = !picker.moreOpen
     }

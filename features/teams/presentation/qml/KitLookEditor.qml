@@ -47,9 +47,11 @@ Column {
                     Catalog.strings.kitStyleHalves, Catalog.strings.kitStyleSash]
             AbstractButton {
                 id: chip
+                // A delegate: the editor comes only through this.
+                readonly property KitLookEditor host: editor // qmllint disable unqualified
                 required property string modelData
                 required property int index
-                readonly property bool isSelected: editor.look.style === index // qmllint disable unqualified
+                readonly property bool isSelected: chip.host.look.style === index
                 objectName: "kit-style-" + index
                 height: 76
                 width: Math.max(chipName.implicitWidth, 36) + 24
@@ -57,7 +59,7 @@ Column {
                 Accessible.checkable: true
                 Accessible.checked: isSelected
                 Accessible.name: modelData
-                onClicked: editor.model.chooseKitStyle(editor.kit, index) // qmllint disable unqualified
+                onClicked: chip.host.model.chooseKitStyle(chip.host.kit, index)
                 background: Rectangle {
                     radius: 14
                     color: chip.isSelected ? Theme.secondary : Theme.surfaceContainerHighest
@@ -70,10 +72,10 @@ Column {
                         y: 2
                         width: 36
                         height: 36
-                        kitStyle: editor.styleNames[chip.index] // qmllint disable unqualified
-                        kitPrimary: editor.look.primary // qmllint disable unqualified
-                        kitSecondary: editor.look.secondary // qmllint disable unqualified
-                        longSleeves: editor.kit === "goalkeeper" // qmllint disable unqualified
+                        kitStyle: chip.host.styleNames[chip.index]
+                        kitPrimary: chip.host.look.primary
+                        kitSecondary: chip.host.look.secondary
+                        longSleeves: chip.host.kit === "goalkeeper"
                     }
                     Text {
                         id: chipName

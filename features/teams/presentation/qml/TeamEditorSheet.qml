@@ -26,14 +26,16 @@ Item {
     readonly property Component body: Component {
         Item {
             id: frame
+            // Built by the app's sheet: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property TeamEditorSheet owner: host // qmllint disable unqualified
             property var sheet
             objectName: "team-editor-sheet"
-            readonly property real maxHeight: AppSheets.maxHeightOf(host) - 22 // qmllint disable unqualified
-            implicitHeight: host.editor !== null && host.editor.found // qmllint disable unqualified
+            readonly property real maxHeight: AppSheets.maxHeightOf(frame.owner) - 22
+            implicitHeight: frame.owner.editor !== null && frame.owner.editor.found
                             ? Math.min(maxHeight, column.implicitHeight + 24) : Math.min(maxHeight, 240)
 
             Connections {
-                target: host.editor // qmllint disable unqualified
+                target: frame.owner.editor
                 function onCloseRequested() { frame.sheet.done(true) }
                 function onFailed(message) { snackbar.show(message) }
                 function onLogoPickRequested() { logoDialog.open() } // qmllint disable unqualified
@@ -41,7 +43,7 @@ Item {
 
             BusyIndicator {
                 anchors.centerIn: parent
-                visible: !host.editor || !host.editor.found // qmllint disable unqualified
+                visible: !frame.owner.editor || !frame.owner.editor.found
                 running: visible
             }
 
@@ -49,7 +51,7 @@ Item {
                 anchors.fill: parent
                 contentHeight: column.implicitHeight + 24
                 clip: true
-                visible: host.editor !== null && host.editor.found // qmllint disable unqualified
+                visible: frame.owner.editor !== null && frame.owner.editor.found
                 Column {
                     id: column
                     x: 24
@@ -67,16 +69,16 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             size: 64
                             framed: true
-                            path: host.editor ? host.editor.logoSource : "" // qmllint disable unqualified
-                            name: host.editor ? host.editor.storedName : "" // qmllint disable unqualified
-                            kitColor: host.editor ? host.editor.mainLook.primary : "#808080" // qmllint disable unqualified
+                            path: frame.owner.editor ? frame.owner.editor.logoSource : ""
+                            name: frame.owner.editor ? frame.owner.editor.storedName : ""
+                            kitColor: frame.owner.editor ? frame.owner.editor.mainLook.primary : "#808080"
                         }
                         AppOutlinedButton {
                             key: "team-change-logo"
                             anchors.verticalCenter: parent.verticalCenter
                             icon: "photo"
                             label: Catalog.strings.teamsChangeLogo
-                            onActivated: host.editor.changeLogo() // qmllint disable unqualified
+                            onActivated: frame.owner.editor.changeLogo()
                         }
                     }
                     Text {
@@ -90,8 +92,8 @@ Item {
                         objectName: "team-name-field"
                         width: parent.width
                         Accessible.name: Catalog.strings.commonName
-                        text: host.editor ? host.editor.name : "" // qmllint disable unqualified
-                        onTextEdited: host.editor.name = text // qmllint disable unqualified
+                        text: frame.owner.editor ? frame.owner.editor.name : ""
+                        onTextEdited: frame.owner.editor.name = text
                     }
                     Text {
                         objectName: "team-abbreviation-label"
@@ -105,12 +107,12 @@ Item {
                         objectName: "team-abbreviation-field"
                         width: parent.width
                         Accessible.name: Catalog.strings.teamsAbbreviation
-                        placeholderText: host.editor ? host.editor.suggestedCode : "" // qmllint disable unqualified
-                        text: host.editor ? host.editor.shortCode : "" // qmllint disable unqualified
+                        placeholderText: frame.owner.editor ? frame.owner.editor.suggestedCode : ""
+                        text: frame.owner.editor ? frame.owner.editor.shortCode : ""
                         // Upper case as typed; a ninth character is refused and the field keeps its text.
                         onTextEdited: {
-                            if (!host.editor.editShortCode(text)) text = host.editor.shortCode // qmllint disable unqualified
-                            else if (text !== host.editor.shortCode) text = host.editor.shortCode
+                            if (!frame.owner.editor.editShortCode(text)) text = frame.owner.editor.shortCode
+                            else if (text !== frame.owner.editor.shortCode) text = frame.owner.editor.shortCode
                         }
                     }
                     Text {
@@ -132,18 +134,18 @@ Item {
                         objectName: "team-jerseys"
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 16
-                        Jersey { kit: "main"; look: host.editor ? host.editor.mainLook : undefined; shirtNumber: 9 } // qmllint disable unqualified
+                        Jersey { kit: "main"; look: frame.owner.editor ? frame.owner.editor.mainLook : undefined; shirtNumber: 9 }
                         Jersey {
                             kit: "goalkeeper"
-                            visible: host.editor ? host.editor.hasGoalkeeperKit : false // qmllint disable unqualified
-                            look: host.editor ? host.editor.goalkeeperLook : undefined // qmllint disable unqualified
+                            visible: frame.owner.editor ? frame.owner.editor.hasGoalkeeperKit : false
+                            look: frame.owner.editor ? frame.owner.editor.goalkeeperLook : undefined
                             shirtNumber: 1
                             longSleeves: true
                         }
                         Jersey {
                             kit: "opposition"
-                            visible: host.editor ? host.editor.isClub : false // qmllint disable unqualified
-                            look: host.editor ? host.editor.oppositionLook : undefined // qmllint disable unqualified
+                            visible: frame.owner.editor ? frame.owner.editor.isClub : false
+                            look: frame.owner.editor ? frame.owner.editor.oppositionLook : undefined
                             shirtNumber: 9
                         }
                     }
@@ -151,10 +153,10 @@ Item {
                         model: [
                             { kit: "main", title: Catalog.strings.teamsKitOutfield, hint: "", shown: true },
                             { kit: "goalkeeper", title: Catalog.strings.teamsKitGoalkeeper, hint: "",
-                              shown: host.editor ? host.editor.hasGoalkeeperKit : false }, // qmllint disable unqualified
+                              shown: frame.owner.editor ? frame.owner.editor.hasGoalkeeperKit : false },
                             { kit: "opposition", title: Catalog.strings.teamsKitOtherTeam,
                               hint: Catalog.strings.teamsOppositionKitHint,
-                              shown: host.editor ? host.editor.isClub : false }
+                              shown: frame.owner.editor ? frame.owner.editor.isClub : false }
                         ]
                         delegate: KitLookEditor {
                             required property var modelData
@@ -170,7 +172,7 @@ Item {
                     AppGradientButton {
                         key: "save-team-edit"
                         label: Catalog.strings.commonSave
-                        onActivated: host.editor.save() // qmllint disable unqualified
+                        onActivated: frame.owner.editor.save()
                     }
                 }
             }

@@ -116,15 +116,21 @@ Item {
     }
 
     component Logo: TeamLogo {
-        path: card.logoSource // qmllint disable unqualified
-        name: card.name // qmllint disable unqualified
-        kitColor: card.kitColor // qmllint disable unqualified
+        id: logo
+        // Built inside the bodies a Loader makes, which reach the card only through this.
+        readonly property TeamLibraryCard host: card // qmllint disable unqualified
+        path: logo.host.logoSource
+        name: logo.host.name
+        kitColor: logo.host.kitColor
         framed: true
     }
 
     component KindBadge: Rectangle {
+        id: kindBadge
+        // Built inside the bodies a Loader makes, which reach the card only through this.
+        readonly property TeamLibraryCard host: card // qmllint disable unqualified
         objectName: "team-kind-badge"
-        readonly property color fill: card.isOwn ? card.highlight : Theme.surfaceContainerHighest // qmllint disable unqualified
+        readonly property color fill: kindBadge.host.isOwn ? kindBadge.host.highlight : Theme.surfaceContainerHighest
         implicitWidth: badgeText.implicitWidth + 16
         implicitHeight: 22
         radius: height / 2
@@ -132,24 +138,27 @@ Item {
         Text {
             id: badgeText
             anchors.centerIn: parent
-            text: card.badge // qmllint disable unqualified
+            text: kindBadge.host.badge
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelSmall.size
             font.weight: Font.Bold
             font.letterSpacing: 0.5
-            color: card.isOwn ? Theme.inkOnFill(parent.fill) : Theme.mutedText // qmllint disable unqualified
+            color: kindBadge.host.isOwn ? Theme.inkOnFill(parent.fill) : Theme.mutedText
         }
     }
 
     component OpenButton: AppGradientButton {
-        key: "team-open-squad-" + card.teamId // qmllint disable unqualified
+        id: openButton
+        // Built inside the bodies a Loader makes, which reach the card only through this.
+        readonly property TeamLibraryCard host: card // qmllint disable unqualified
+        key: "team-open-squad-" + openButton.host.teamId
         minimumHeight: 44
         leftPadding: 16
         rightPadding: 16
         label: Catalog.strings.teamsOpenSquad
         trailingIcon: "arrow-forward"
-        onActivated: card.openRequested(card.teamId) // qmllint disable unqualified
+        onActivated: openButton.host.openRequested(openButton.host.teamId)
     }
 
     component MutedLine: Text {
@@ -164,6 +173,8 @@ Item {
         id: gridBody
         Item {
             id: grid
+            // A Loader builds this: Qt 6.4 hands a sourceComponent no properties before its bindings run.
+            readonly property TeamLibraryCard host: card // qmllint disable unqualified
             readonly property bool wide: width - 40 >= 412
             Column {
                 id: head
@@ -190,7 +201,7 @@ Item {
                                 Text {
                                     objectName: "team-name"
                                     width: Math.min(implicitWidth, parent.width)
-                                    text: card.name // qmllint disable unqualified
+                                    text: grid.host.name
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
                                     maximumLineCount: 1
@@ -201,14 +212,14 @@ Item {
                             }
                             Text {
                                 width: parent.width
-                                text: card.playersLabel // qmllint disable unqualified
+                                text: grid.host.playersLabel
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font: Theme.bodyMedium.font
                                 color: Theme.onSurface
                             }
-                            MutedLine { width: parent.width; text: card.formation } // qmllint disable unqualified
-                            MutedLine { objectName: "team-updated"; width: parent.width; text: card.updatedLabel } // qmllint disable unqualified
+                            MutedLine { width: parent.width; text: grid.host.formation }
+                            MutedLine { objectName: "team-updated"; width: parent.width; text: grid.host.updatedLabel }
                         }
                     }
                     TeamLibraryPreview {
@@ -216,7 +227,7 @@ Item {
                         visible: grid.wide
                         width: 236
                         height: 136
-                        preview: card.preview // qmllint disable unqualified
+                        preview: grid.host.preview
                     }
                 }
             }
@@ -233,29 +244,31 @@ Item {
                     id: scrolled
                     width: scroller.width
                     spacing: 12
-                    TapHandler { onTapped: card.openRequested(card.teamId) } // qmllint disable unqualified
+                    TapHandler { onTapped: grid.host.openRequested(grid.host.teamId) }
                     TeamLibraryPreview {
                         objectName: "team-preview-narrow"
                         visible: !grid.wide
                         width: Math.min(parent.width, 236)
                         height: visible ? 136 : 0
                         anchors.horizontalCenter: parent.horizontalCenter
-                        preview: card.preview // qmllint disable unqualified
+                        preview: grid.host.preview
                     }
                     Row {
                         objectName: "team-coverage"
                         width: parent.width
                         spacing: 12
-                        visible: card.lineLabels.length > 0 // qmllint disable unqualified
+                        visible: grid.host.lineLabels.length > 0
                         Repeater {
-                            model: card.lineLabels.length // qmllint disable unqualified
+                            model: grid.host.lineLabels.length
                             Column {
                                 id: meter
                                 required property int index
-                                width: (scrolled.width - 12 * (card.lineLabels.length - 1)) / card.lineLabels.length // qmllint disable unqualified
+                                // A delegate inside the Loader-built body: the card comes only through this.
+                                readonly property TeamLibraryCard host: card // qmllint disable unqualified
+                                width: (parent.width - 12 * (meter.host.lineLabels.length - 1)) / meter.host.lineLabels.length
                                 spacing: 4
                                 Text {
-                                    text: card.lineLabels[index] + ": " + card.lineCounts[index] // qmllint disable unqualified
+                                    text: meter.host.lineLabels[meter.index] + ": " + meter.host.lineCounts[meter.index]
                                     textFormat: Text.PlainText
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Theme.labelSmall.size
@@ -266,12 +279,12 @@ Item {
                                     width: parent.width
                                     height: 4
                                     radius: 2
-                                    color: Theme.withOpacity(card.lineColor(card.lineKinds[meter.index]), 0.18) // qmllint disable unqualified
+                                    color: Theme.withOpacity(meter.host.lineColor(meter.host.lineKinds[meter.index]), 0.18)
                                     Rectangle {
-                                        width: parent.width * card.lineProgress[meter.index] // qmllint disable unqualified
+                                        width: parent.width * meter.host.lineProgress[meter.index]
                                         height: 4
                                         radius: 2
-                                        color: card.lineColor(card.lineKinds[meter.index]) // qmllint disable unqualified
+                                        color: meter.host.lineColor(meter.host.lineKinds[meter.index])
                                     }
                                 }
                             }
@@ -282,7 +295,7 @@ Item {
                         objectName: "team-onboarding"
                         width: parent.width
                         spacing: 6
-                        readonly property color tone: card.onboarded ? "#B5E23D" : Theme.primary // qmllint disable unqualified
+                        readonly property color tone: grid.host.onboarded ? "#B5E23D" : Theme.primary
                         Item {
                             width: parent.width
                             height: completionText.implicitHeight
@@ -296,7 +309,7 @@ Item {
                                 id: completionText
                                 objectName: "team-completion"
                                 anchors.right: parent.right
-                                text: card.completionLabel // qmllint disable unqualified
+                                text: grid.host.completionLabel
                                 textFormat: Text.PlainText
                                 font: Theme.labelMedium.font
                                 color: onboardingBlock.tone
@@ -308,7 +321,7 @@ Item {
                             radius: 3.5
                             color: Theme.withOpacity(Theme.outline, 0.45)
                             Rectangle {
-                                width: parent.width * Math.max(0, Math.min(1, card.completion)) // qmllint disable unqualified
+                                width: parent.width * Math.max(0, Math.min(1, grid.host.completion))
                                 height: 7
                                 radius: 3.5
                                 color: onboardingBlock.tone
@@ -320,7 +333,7 @@ Item {
                         width: parent.width
                         spacing: 8
                         Repeater {
-                            model: card.alerts // qmllint disable unqualified
+                            model: grid.host.alerts
                             Rectangle {
                                 id: alertChip
                                 required property string modelData
@@ -352,21 +365,23 @@ Item {
                         }
                         Row {
                             objectName: "team-avatars"
-                            visible: card.avatarInitials.length > 0 // qmllint disable unqualified
+                            visible: grid.host.avatarInitials.length > 0
                             spacing: 6
                             Item {
-                                width: 18 * (card.avatarInitials.length - 1) + 32 // qmllint disable unqualified
+                                width: 18 * (grid.host.avatarInitials.length - 1) + 32
                                 height: 32
                                 Repeater {
-                                    model: card.avatarInitials.length // qmllint disable unqualified
+                                    model: grid.host.avatarInitials.length
                                     Rectangle {
                                         id: avatar
                                         objectName: "team-avatar"
                                         required property int index
-                                        readonly property string initials: card.avatarInitials[index] ?? "" // qmllint disable unqualified
+                                        // A delegate inside the Loader-built body: the card comes only through this.
+                                        readonly property TeamLibraryCard host: card // qmllint disable unqualified
+                                        readonly property string initials: avatar.host.avatarInitials[avatar.index] ?? ""
                                         /// The next avatar covers this one's right side: its
                                         /// initials stand in the part that shows.
-                                        readonly property bool covered: index < card.avatarInitials.length - 1 // qmllint disable unqualified
+                                        readonly property bool covered: avatar.index < avatar.host.avatarInitials.length - 1
                                         x: 18 * index
                                         y: 2
                                         width: 32
@@ -380,8 +395,10 @@ Item {
                                             fillMode: Image.PreserveAspectCrop
                                             // The avatar's own index (a crest torn down with its card has lost
                                             // its parent), and nothing while the two lists change one after the other.
-                                            path: card.avatarPhotos[avatar.index] ?? "" // qmllint disable unqualified
+                                            path: avatar.host.avatarPhotos[avatar.index] ?? ""
                                             placeholderColor: Theme.surfaceContainerHighest
+                                            // The crest builds its placeholder itself and hands it nothing: the
+                                            // placeholder can reach the avatar only through its id.
                                             placeholder: Component {
                                                 Text {
                                                     objectName: "team-avatar-initials"
@@ -400,9 +417,9 @@ Item {
                             }
                             Text {
                                 objectName: "team-more-players"
-                                visible: card.morePlayers > 0 // qmllint disable unqualified
+                                visible: grid.host.morePlayers > 0
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: "+" + card.morePlayers // qmllint disable unqualified
+                                text: "+" + grid.host.morePlayers
                                 textFormat: Text.PlainText
                                 font: Theme.labelMedium.font
                                 color: Theme.mutedText
@@ -424,7 +441,7 @@ Item {
                         scroller.contentY = next
                         return
                     }
-                    const outer = card.GridView.view // qmllint disable unqualified
+                    const outer = grid.host.GridView.view
                     if (!outer) {
                         wheel.accepted = false
                         return
@@ -440,27 +457,27 @@ Item {
                 spacing: 8
                 OpenButton {}
                 AppOutlinedButton {
-                    key: "team-add-player-" + card.teamId // qmllint disable unqualified
-                    visible: card.canWrite // qmllint disable unqualified
+                    key: "team-add-player-" + grid.host.teamId
+                    visible: grid.host.canWrite
                     minimumHeight: 44
                     icon: "add"
                     label: Catalog.strings.teamsAddPlayer
-                    onActivated: card.addPlayerRequested(card.teamId) // qmllint disable unqualified
+                    onActivated: grid.host.addPlayerRequested(grid.host.teamId)
                 }
                 ToolIconButton {
-                    key: "team-edit-" + card.teamId // qmllint disable unqualified
-                    visible: card.canWrite // qmllint disable unqualified
+                    key: "team-edit-" + grid.host.teamId
+                    visible: grid.host.canWrite
                     label: Catalog.strings.teamsEditTeam
                     icon: "edit"
-                    onActivated: card.editRequested(card.teamId) // qmllint disable unqualified
+                    onActivated: grid.host.editRequested(grid.host.teamId)
                 }
                 // A mouse has no swipe worth the name: the desktop keeps a delete button.
                 ToolIconButton {
-                    key: "team-delete-" + card.teamId // qmllint disable unqualified
-                    visible: card.canWrite // qmllint disable unqualified
+                    key: "team-delete-" + grid.host.teamId
+                    visible: grid.host.canWrite
                     label: Catalog.strings.commonDelete
                     icon: "delete-outline"
-                    onActivated: card.deleteRequested(card.teamId, card.name) // qmllint disable unqualified
+                    onActivated: grid.host.deleteRequested(grid.host.teamId, grid.host.name)
                 }
             }
         }
@@ -469,6 +486,9 @@ Item {
     Component {
         id: listBody
         Item {
+            id: listRow
+            // A Loader builds this: Qt 6.4 hands a sourceComponent no properties before its bindings run.
+            readonly property TeamLibraryCard host: card // qmllint disable unqualified
             Row {
                 x: 20
                 anchors.verticalCenter: parent.verticalCenter
@@ -481,7 +501,7 @@ Item {
                     spacing: 4
                     Text {
                         width: parent.width
-                        text: card.name // qmllint disable unqualified
+                        text: listRow.host.name
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -491,7 +511,7 @@ Item {
                     MutedLine {
                         objectName: "team-meta"
                         width: parent.width
-                        text: [card.kindLabel, card.playersLabel, card.formation, card.updatedLabel].join(" \u00b7 ") // qmllint disable unqualified
+                        text: listRow.host.kindLabel + " \u00b7 " + listRow.host.playersLabel + " \u00b7 " + listRow.host.formation + " \u00b7 " + listRow.host.updatedLabel
                     }
                 }
                 KindBadge { id: listBadge; anchors.verticalCenter: parent.verticalCenter }
@@ -503,6 +523,9 @@ Item {
     Component {
         id: phoneGridBody
         Column {
+            id: phoneTile
+            // A Loader builds this: Qt 6.4 hands a sourceComponent no properties before its bindings run.
+            readonly property TeamLibraryCard host: card // qmllint disable unqualified
             topPadding: 14
             spacing: 4
             Logo { size: 80; anchors.horizontalCenter: parent.horizontalCenter }
@@ -511,15 +534,15 @@ Item {
                 x: 12
                 width: parent.width - 24
                 horizontalAlignment: Text.AlignHCenter
-                text: card.name // qmllint disable unqualified
+                text: phoneTile.host.name
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font: Theme.titleSmall.font
                 color: Theme.onSurface
             }
-            MutedLine { x: 12; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter; text: card.playersLabel } // qmllint disable unqualified
-            MutedLine { x: 12; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter; text: card.formation } // qmllint disable unqualified
+            MutedLine { x: 12; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter; text: phoneTile.host.playersLabel }
+            MutedLine { x: 12; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter; text: phoneTile.host.formation }
         }
     }
 
@@ -527,7 +550,9 @@ Item {
         id: phoneListBody
         Item {
             id: phoneList
-            implicitHeight: phoneHead.implicitHeight + 24 + (card.lineLabels.length > 0 ? 32 : 0) // qmllint disable unqualified
+            // A Loader builds this: Qt 6.4 hands a sourceComponent no properties before its bindings run.
+            readonly property TeamLibraryCard host: card // qmllint disable unqualified
+            implicitHeight: phoneHead.implicitHeight + 24 + (phoneList.host.lineLabels.length > 0 ? 32 : 0)
             Row {
                 id: phoneHead
                 x: 12
@@ -540,7 +565,7 @@ Item {
                     spacing: 6
                     Text {
                         width: parent.width
-                        text: card.name // qmllint disable unqualified
+                        text: phoneList.host.name
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -551,7 +576,7 @@ Item {
                         width: parent.width
                         spacing: 12
                         Repeater {
-                            model: [{ icon: "person", text: card.playersLabel }, { icon: "grid", text: card.formation }] // qmllint disable unqualified
+                            model: [{ icon: "person", text: phoneList.host.playersLabel }, { icon: "grid", text: phoneList.host.formation }]
                             Row {
                                 required property var modelData
                                 spacing: 4
@@ -575,13 +600,13 @@ Item {
                         objectName: "team-updated"
                         width: parent.width
                         horizontalAlignment: Text.AlignRight
-                        text: card.updatedLabel // qmllint disable unqualified
+                        text: phoneList.host.updatedLabel
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         font.family: Theme.fontFamily
-                        font.pixelSize: card.landscape ? 10 : Theme.bodySmall.size // qmllint disable unqualified
-                        lineHeight: card.landscape ? 1.1 : 1.0 // qmllint disable unqualified
+                        font.pixelSize: phoneList.host.landscape ? 10 : Theme.bodySmall.size
+                        lineHeight: phoneList.host.landscape ? 1.1 : 1.0
                         color: Theme.mutedText
                     }
                 }
@@ -595,7 +620,7 @@ Item {
             Rectangle {
                 id: lineBar
                 objectName: "team-positions"
-                visible: card.lineLabels.length > 0 // qmllint disable unqualified
+                visible: phoneList.host.lineLabels.length > 0
                 width: parent.width
                 height: 32
                 // Cells are fixed; the bar closes the card whether it fills a landscape row or not.
@@ -605,11 +630,14 @@ Item {
                 Row {
                     anchors.fill: parent
                     Repeater {
-                        model: card.lineLabels.length // qmllint disable unqualified
+                        model: phoneList.host.lineLabels.length
                         Item {
+                            id: lineCell
                             required property int index
-                            width: lineBar.width / card.lineLabels.length // qmllint disable unqualified
-                            height: lineBar.height // qmllint disable unqualified
+                            // A delegate inside the Loader-built body: the card comes only through this.
+                            readonly property TeamLibraryCard host: card // qmllint disable unqualified
+                            width: parent.width / lineCell.host.lineLabels.length
+                            height: parent.height
                             Rectangle {
                                 visible: parent.index > 0
                                 width: 1
@@ -619,7 +647,7 @@ Item {
                             }
                             Text {
                                 anchors.centerIn: parent
-                                text: card.lineLabels[parent.index] + " " + card.lineCounts[parent.index] // qmllint disable unqualified
+                                text: lineCell.host.lineLabels[parent.index] + " " + lineCell.host.lineCounts[parent.index]
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font.family: Theme.fontFamily

@@ -1,6 +1,7 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.UiKit.Overlays
@@ -135,7 +136,7 @@ Item {
                     id: clearAll
                     objectName: "team-filters-clear"
                     anchors.verticalCenter: parent.verticalCenter
-                    flat: true
+                    variant: "text"
                     text: Catalog.strings.commonClearAll
                     onClicked: sheet.draft.reset()
                 }

@@ -1,6 +1,7 @@
 // Loaders reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -70,6 +71,9 @@ Item {
     Component {
         id: searchField
         TextField {
+            id: searchBox
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property TeamLibraryFilters host: bar // qmllint disable unqualified
             objectName: "teams-search"
             Accessible.name: "teams-search"
             placeholderText: Catalog.strings.teamsSearchTeamsOrPlayers
@@ -77,8 +81,8 @@ Item {
             rightPadding: 14
             inputMethodHints: Qt.ImhNoPredictiveText
             EnterKey.type: Qt.EnterKeySearch
-            text: bar.library.search // qmllint disable unqualified
-            onTextEdited: bar.library.search = text // qmllint disable unqualified
+            text: searchBox.host.library.search
+            onTextEdited: searchBox.host.library.search = text
             KitIcon {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
@@ -94,17 +98,23 @@ Item {
     Component {
         id: ownChip
         OwnTeamChip {
-            selected: bar.library.ownOnly // qmllint disable unqualified
-            onClicked: bar.library.ownOnly = !selected // qmllint disable unqualified
+            id: ownChipItem
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property TeamLibraryFilters host: bar // qmllint disable unqualified
+            selected: ownChipItem.host.library.ownOnly
+            onClicked: ownChipItem.host.library.ownOnly = !selected
         }
     }
     Component {
         id: squadMenu
         AppFilterMenu {
+            id: squadFilter
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property TeamLibraryFilters host: bar // qmllint disable unqualified
             objectName: "teams-filter-squad"
             label: Catalog.strings.teamsSortSquadSize
-            valueLabel: bar.library.squadChip // qmllint disable unqualified
-            options: bar.optionsOf([Catalog.strings.teamsFilterAnySize, Catalog.strings.teamsFilterSquadThin, // qmllint disable unqualified
+            valueLabel: squadFilter.host.library.squadChip
+            options: squadFilter.host.optionsOf([Catalog.strings.teamsFilterAnySize, Catalog.strings.teamsFilterSquadThin,
                                     Catalog.strings.teamsFilterSquadStandard, Catalog.strings.teamsFilterSquadDeep])
             onSelected: v => bar.library.squadSize = v
         }
@@ -112,10 +122,13 @@ Item {
     Component {
         id: coverageMenu
         AppFilterMenu {
+            id: coverageFilter
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property TeamLibraryFilters host: bar // qmllint disable unqualified
             objectName: "teams-filter-coverage"
             label: Catalog.strings.teamsFilterCoverage
-            valueLabel: bar.library.coverageChip // qmllint disable unqualified
-            options: bar.optionsOf([Catalog.strings.teamsFilterAnyCoverage, Catalog.strings.teamsFilterComplete, // qmllint disable unqualified
+            valueLabel: coverageFilter.host.library.coverageChip
+            options: coverageFilter.host.optionsOf([Catalog.strings.teamsFilterAnyCoverage, Catalog.strings.teamsFilterComplete,
                                     Catalog.strings.teamsFilterCoverageGaps])
             onSelected: v => bar.library.coverage = v
         }
@@ -123,10 +136,13 @@ Item {
     Component {
         id: onboardingMenu
         AppFilterMenu {
+            id: onboardingFilter
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property TeamLibraryFilters host: bar // qmllint disable unqualified
             objectName: "teams-filter-onboarding"
             label: Catalog.strings.teamsFilterOnboarding
-            valueLabel: bar.library.onboardingChip // qmllint disable unqualified
-            options: bar.optionsOf([Catalog.strings.teamsFilterAnyOnboarding, Catalog.strings.teamsFilterComplete, // qmllint disable unqualified
+            valueLabel: onboardingFilter.host.library.onboardingChip
+            options: onboardingFilter.host.optionsOf([Catalog.strings.teamsFilterAnyOnboarding, Catalog.strings.teamsFilterComplete,
                                     Catalog.strings.teamsFilterIncomplete])
             onSelected: v => bar.library.onboarding = v
         }
@@ -134,21 +150,27 @@ Item {
     Component {
         id: clearButton
         Button {
+            id: clearAction
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property TeamLibraryFilters host: bar // qmllint disable unqualified
             objectName: "teams-filter-clear"
             height: 44
-            flat: true
+            variant: "text"
             text: Catalog.strings.commonClear
-            enabled: bar.library.hasActiveFilters // qmllint disable unqualified
-            onClicked: bar.library.clearFilters() // qmllint disable unqualified
+            enabled: clearAction.host.library.hasActiveFilters
+            onClicked: clearAction.host.library.clearFilters()
         }
     }
     Component {
         id: sortMenu
         AppFilterMenu {
+            id: sortFilter
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property TeamLibraryFilters host: bar // qmllint disable unqualified
             objectName: "teams-sort"
             label: Catalog.strings.matchesFilterRecentlyUpdated
-            valueLabel: bar.library.sortLabel // qmllint disable unqualified
-            options: bar.optionsOf([Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.commonName, // qmllint disable unqualified
+            valueLabel: sortFilter.host.library.sortLabel
+            options: sortFilter.host.optionsOf([Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.commonName,
                                     Catalog.strings.teamsSortSquadSize])
             onSelected: v => bar.library.sort = v
         }

@@ -30,33 +30,39 @@ AppPageHeader {
     actions: [
         Component {
             Item {
-                visible: header.library.canWrite && !header.phoneLike // qmllint disable unqualified
+                id: importSlot
+                // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                readonly property TeamLibraryHeader host: header // qmllint disable unqualified
+                visible: importSlot.host.library.canWrite && !importSlot.host.phoneLike
                 width: visible ? importButton.width : 0
-                height: header.buttonHeight // qmllint disable unqualified
+                height: importSlot.host.buttonHeight
                 AppOutlinedButton {
                     id: importButton
                     key: "teams-import"
-                    minimumHeight: header.buttonHeight // qmllint disable unqualified
-                    minimumWidth: header.compactActions ? header.buttonHeight : 0 // qmllint disable unqualified
-                    horizontalPadding: header.compactActions ? 12 : 16 // qmllint disable unqualified
+                    minimumHeight: importSlot.host.buttonHeight
+                    minimumWidth: importSlot.host.compactActions ? importSlot.host.buttonHeight : 0
+                    horizontalPadding: importSlot.host.compactActions ? 12 : 16
                     icon: "upload"
-                    label: header.compactActions ? "" : Catalog.strings.teamsImportPlayers // qmllint disable unqualified
-                    tooltip: header.compactActions ? Catalog.strings.teamsImportPlayers : "" // qmllint disable unqualified
+                    label: importSlot.host.compactActions ? "" : Catalog.strings.teamsImportPlayers
+                    tooltip: importSlot.host.compactActions ? Catalog.strings.teamsImportPlayers : ""
                     Accessible.name: Catalog.strings.teamsImportPlayers
-                    onActivated: header.importRequested() // qmllint disable unqualified
+                    onActivated: importSlot.host.importRequested()
                 }
             }
         },
         Component {
             AppGradientButton {
-                visible: header.library.canWrite // qmllint disable unqualified
+                id: newButton
+                // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                readonly property TeamLibraryHeader host: header // qmllint disable unqualified
+                visible: newButton.host.library.canWrite
                 key: "teams-new"
                 icon: "add"
-                label: header.phoneLike ? Catalog.strings.teamsNewPhone : Catalog.strings.teamsNew // qmllint disable unqualified
-                minimumHeight: header.buttonHeight // qmllint disable unqualified
-                leftPadding: header.phoneLike ? 12 : 22 // qmllint disable unqualified
+                label: newButton.host.phoneLike ? Catalog.strings.teamsNewPhone : Catalog.strings.teamsNew
+                minimumHeight: newButton.host.buttonHeight
+                leftPadding: newButton.host.phoneLike ? 12 : 22
                 rightPadding: leftPadding
-                onActivated: header.addRequested() // qmllint disable unqualified
+                onActivated: newButton.host.addRequested()
             }
         }
     ]
@@ -136,6 +142,8 @@ AppPageHeader {
 
     component OnboardedCard: Rectangle {
         id: onboarded
+        // Built inside a component a Loader makes, which reaches the header only through this.
+        readonly property TeamLibraryHeader host: header // qmllint disable unqualified
         implicitHeight: 104
         radius: 12
         color: Theme.surfaceContainer
@@ -148,7 +156,7 @@ AppPageHeader {
             Canvas {
                 id: ring
                 objectName: "teams-onboarded-ring"
-                readonly property real value: header.library.averageCompletion // qmllint disable unqualified
+                readonly property real value: onboarded.host.library.averageCompletion
                 readonly property color tone: Theme.secondary
                 readonly property color track: Theme.withOpacity(Theme.outline, 0.45)
                 width: 56
@@ -173,7 +181,7 @@ AppPageHeader {
                 Text {
                     objectName: "teams-onboarded-percent"
                     anchors.centerIn: parent
-                    text: header.library.averagePercent + "%" // qmllint disable unqualified
+                    text: onboarded.host.library.averagePercent + "%"
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.labelMedium.size
@@ -249,6 +257,9 @@ AppPageHeader {
     Component {
         id: figuresAndTabs
         Column {
+            id: figures
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property TeamLibraryHeader host: header // qmllint disable unqualified
             spacing: 16
             Flickable {
                 id: statsScroll
@@ -256,38 +267,38 @@ AppPageHeader {
                 width: parent.width
                 height: 104
                 contentWidth: statsRow.width
-                interactive: header.narrow // qmllint disable unqualified
+                interactive: figures.host.narrow
                 flickableDirection: Flickable.HorizontalFlick
                 clip: true
                 Row {
                     id: statsRow
-                    readonly property real cardWidth: header.narrow ? 228 : (statsScroll.width - 36) / 4 // qmllint disable unqualified
+                    readonly property real cardWidth: figures.host.narrow ? 228 : (statsScroll.width - 36) / 4
                     spacing: 12
                     StatCard {
                         objectName: "teams-stat-teams"
                         width: statsRow.cardWidth
                         icon: "groups"
-                        value: header.library.statTeams // qmllint disable unqualified
-                        label: header.library.statTeamsLabel // qmllint disable unqualified
-                        caption: header.library.kindBreakdown // qmllint disable unqualified
+                        value: figures.host.library.statTeams
+                        label: figures.host.library.statTeamsLabel
+                        caption: figures.host.library.kindBreakdown
                     }
                     StatCard {
                         objectName: "teams-stat-players"
                         width: statsRow.cardWidth
                         icon: "person"
-                        value: header.library.statPlayers // qmllint disable unqualified
-                        label: header.library.statPlayersLabel // qmllint disable unqualified
+                        value: figures.host.library.statPlayers
+                        label: figures.host.library.statPlayersLabel
                         caption: Catalog.strings.teamsStatPlayersAcross
                     }
                     StatCard {
                         objectName: "teams-stat-gaps"
                         width: statsRow.cardWidth
                         icon: "warning"
-                        value: header.library.statGaps // qmllint disable unqualified
-                        label: header.library.statGapsLabel // qmllint disable unqualified
-                        caption: header.library.statGaps > 0 ? Catalog.strings.teamsStatNeedAttention // qmllint disable unqualified
+                        value: figures.host.library.statGaps
+                        label: figures.host.library.statGapsLabel
+                        caption: figures.host.library.statGaps > 0 ? Catalog.strings.teamsStatNeedAttention
                                                              : Catalog.strings.teamsStatCoverageGood
-                        warning: header.library.statGaps > 0 // qmllint disable unqualified
+                        warning: figures.host.library.statGaps > 0
                     }
                     OnboardedCard {
                         objectName: "teams-stat-onboarded"
@@ -312,23 +323,23 @@ AppPageHeader {
                         Tab {
                             objectName: "teams-tab-all"
                             label: Catalog.strings.teamsTabAll
-                            count: header.library.allCount // qmllint disable unqualified
-                            selected: header.library.tab === 0 // qmllint disable unqualified
-                            onClicked: header.library.tab = 0 // qmllint disable unqualified
+                            count: figures.host.library.allCount
+                            selected: figures.host.library.tab === 0
+                            onClicked: figures.host.library.tab = 0
                         }
                         Tab {
                             objectName: "teams-tab-clubs"
                             label: Catalog.strings.teamsTabClubs
-                            count: header.library.clubsCount // qmllint disable unqualified
-                            selected: header.library.tab === 1 // qmllint disable unqualified
-                            onClicked: header.library.tab = 1 // qmllint disable unqualified
+                            count: figures.host.library.clubsCount
+                            selected: figures.host.library.tab === 1
+                            onClicked: figures.host.library.tab = 1
                         }
                         Tab {
                             objectName: "teams-tab-opponents"
                             label: Catalog.strings.teamsTabOpponents
-                            count: header.library.opponentsCount // qmllint disable unqualified
-                            selected: header.library.tab === 2 // qmllint disable unqualified
-                            onClicked: header.library.tab = 2 // qmllint disable unqualified
+                            count: figures.host.library.opponentsCount
+                            selected: figures.host.library.tab === 2
+                            onClicked: figures.host.library.tab = 2
                         }
                     }
                 }

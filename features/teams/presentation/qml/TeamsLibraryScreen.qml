@@ -1,6 +1,7 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -304,14 +305,17 @@ Item {
     }
 
     component EmptyLibrary: AppEmptyState {
+        id: emptyLibrary
+        // Built inside the views' delegates, which reach the screen only through this.
+        readonly property TeamsLibraryScreen host: screen // qmllint disable unqualified
         objectName: "teams-empty-library"
         title: Catalog.strings.teamsEmptyTitle
         message: Catalog.strings.teamsEmptyMessage
         icon: "sports"
         actionLabel: Catalog.strings.teamsNew
         actionIcon: "add"
-        hasAction: screen.model.canWrite // qmllint disable unqualified
-        onActionTriggered: screen.startCreate() // qmllint disable unqualified
+        hasAction: emptyLibrary.host.model.canWrite
+        onActionTriggered: emptyLibrary.host.startCreate()
     }
 
     component EmptyFilter: AppEmptyState {
@@ -328,9 +332,11 @@ Item {
     // One team's card with the screen's actions.
     component Card: TeamLibraryCard {
         id: cardDelegate
-        compact: screen.phone // qmllint disable unqualified
-        landscape: screen.landscape // qmllint disable unqualified
-        canWrite: screen.model.canWrite // qmllint disable unqualified
+        // Built inside the views' delegates, which reach the screen only through this.
+        readonly property TeamsLibraryScreen host: screen // qmllint disable unqualified
+        compact: cardDelegate.host.phone
+        landscape: cardDelegate.host.landscape
+        canWrite: cardDelegate.host.model.canWrite
         onEditRequested: teamId => { editorSheet.teamId = teamId; editorSheet.open() }
         onOpenRequested: teamId => TeamsScreens.openTeam(teamId)
         onAddPlayerRequested: teamId => screen.openPlayerEditor(teamId)
@@ -344,11 +350,14 @@ Item {
 
     // The phone's count and its only sort control outside the filter sheet.
     component ResultsRow: Item {
+        id: resultsRow
+        // Built inside the views' delegates, which reach the screen only through this.
+        readonly property TeamsLibraryScreen host: screen // qmllint disable unqualified
         objectName: "teams-results-row"
         height: 44
         Text {
             anchors { left: parent.left; right: phoneSort.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
-            text: screen.model.resultLabel // qmllint disable unqualified
+            text: resultsRow.host.model.resultLabel
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font: Theme.bodyMedium.font
@@ -360,14 +369,14 @@ Item {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             tooltip: Catalog.strings.commonSort
             borderRadius: 8
-            entries: screen.sortEntries([Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.commonName, // qmllint disable unqualified
+            entries: resultsRow.host.sortEntries([Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.commonName,
                                          Catalog.strings.teamsSortSquadSize])
             onSelected: v => screen.model.sort = v
             Row {
                 spacing: 2
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Catalog.strings.commonSort + ": " + screen.model.sortLabel // qmllint disable unqualified
+                    text: Catalog.strings.commonSort + ": " + resultsRow.host.model.sortLabel
                     textFormat: Text.PlainText
                     font: Theme.labelLarge.font
                     color: Theme.primary
@@ -385,6 +394,8 @@ Item {
     // The spotlight team's coverage: full under the body on wide layouts, compact on the phone.
     component CoverageBanner: Rectangle {
         id: coverage
+        // Built inside the views' delegates, which reach the screen only through this.
+        readonly property TeamsLibraryScreen host: screen // qmllint disable unqualified
         property bool compact: false
         readonly property real padX: compact ? 12 : 16
         readonly property real padY: compact ? 8 : 12
@@ -430,7 +441,7 @@ Item {
                 }
                 Text {
                     width: parent.width
-                    text: screen.model.bannerHeadline // qmllint disable unqualified
+                    text: coverage.host.model.bannerHeadline
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
@@ -454,7 +465,7 @@ Item {
                 Text {
                     id: detail
                     width: parent.width - prefix.width
-                    text: screen.model.bannerText // qmllint disable unqualified
+                    text: coverage.host.model.bannerText
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font: Theme.bodyMedium.font
@@ -476,7 +487,7 @@ Item {
                 minimumHeight: 32
                 horizontalPadding: 10
                 label: Catalog.strings.teamsReviewSquad
-                onActivated: TeamsScreens.openTeam(screen.model.bannerTeamId) // qmllint disable unqualified
+                onActivated: TeamsScreens.openTeam(coverage.host.model.bannerTeamId)
             }
             AbstractButton {
                 id: tonalReview
@@ -485,7 +496,7 @@ Item {
                 anchors.fill: parent
                 implicitWidth: tonalRow.implicitWidth + 32
                 Accessible.name: Catalog.strings.teamsReviewSquad
-                onClicked: TeamsScreens.openTeam(screen.model.bannerTeamId) // qmllint disable unqualified
+                onClicked: TeamsScreens.openTeam(coverage.host.model.bannerTeamId)
                 background: Rectangle {
                     radius: 20
                     color: Theme.withOpacity(Theme.primary, tonalReview.down ? 0.28 : tonalReview.hovered ? 0.22 : 0.18)
@@ -681,7 +692,7 @@ Item {
             id: nameField
             objectName: "teams-create-name"
             width: parent.width
-            placeholderText: Catalog.strings.teamsTeamName
+            label: Catalog.strings.teamsTeamName
             // Enter takes the focus away (closing a keyboard), then the dialog closes shortly after.
             onAccepted: { nameField.focus = false; enterClose.restart() }
         }
@@ -713,16 +724,18 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
         width: Math.min(screen.width - 32, snackbarText.implicitWidth + 32)
         height: snackbarText.implicitHeight + 24
-        radius: 8
+        radius: 10
         visible: false
-        color: Theme.inverseSurface
+        color: Theme.inputFill
+        border.width: 1
+        border.color: Theme.controlBorder
         Text {
             id: snackbarText
             anchors.centerIn: parent
             width: parent.width - 32
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
-            color: Theme.onInverseSurface
+            color: Theme.onSurface
             font: Theme.bodyMedium.font
         }
         Timer { id: snackbarTimer; interval: 4000; onTriggered: snackbar.visible = false }

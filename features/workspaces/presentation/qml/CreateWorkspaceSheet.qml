@@ -2,6 +2,7 @@
 // components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -93,17 +94,11 @@ Popup {
             Column {
                 width: parent.width
                 spacing: 6
-                Text {
-                    text: Catalog.strings.workspaceNameLabel
-                    textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.labelLarge.size
-                    color: Theme.onSurface
-                }
                 TextField {
                     id: nameField
                     objectName: "create-workspace-name"
                     width: parent.width
+                    label: Catalog.strings.workspaceNameLabel
                     maximumLength: sheet.model ? sheet.model.maxLength : 20
                     enabled: sheet.model !== null && !sheet.model.busy
                     inputMethodHints: Qt.ImhPreferUppercase
@@ -188,11 +183,12 @@ Popup {
                     width: body.compactFooter ? footer.width : footer.width - actions.width - 16
                     spacing: 8
                     KitIcon {
+                        objectName: "create-workspace-note-icon"
                         width: 18
                         height: 18
                         size: 18
                         anchors.verticalCenter: parent.verticalCenter
-                        name: "shield-outline"
+                        name: "lock"
                         color: Theme.onSurfaceVariant
                     }
                     Text {
@@ -218,7 +214,7 @@ Popup {
                         visible: !body.compactFooter
                         text: Catalog.strings.commonCancel
                         enabled: sheet.model !== null && !sheet.model.busy
-                        flat: true
+                        variant: "outlined"
                         onClicked: sheet.close()
                     }
                     Button {
@@ -245,7 +241,7 @@ Popup {
                         width: footer.width
                         text: Catalog.strings.commonCancel
                         enabled: sheet.model !== null && !sheet.model.busy
-                        flat: true
+                        variant: "outlined"
                         onClicked: sheet.close()
                     }
                 }

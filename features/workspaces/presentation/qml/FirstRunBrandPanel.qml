@@ -7,7 +7,7 @@ import Corvane.L10n
 
 // The split layout's brand panel: the wordmark, the tagline one sentence a line, the sport rail
 // beside the layered tactics illustration, and the motto.
-Rectangle {
+Item {
     id: panel
     objectName: "first-run-brand-panel"
     property string selectedSportId
@@ -15,20 +15,10 @@ Rectangle {
     property var sports: []
 
     // Rounded on the left inside the card; the right edge stays square.
-    radius: 24
-    gradient: panelGradient
-
-    Gradient {
-        id: panelGradient
-        orientation: Gradient.Vertical
-        GradientStop { position: 0; color: "#0E3B24" }
-        GradientStop { position: 1; color: "#06170F" }
-    }
-    Rectangle {
-        anchors.right: parent.right
-        width: panel.radius
-        height: parent.height
-        gradient: panelGradient
+    BrandGradient {
+        objectName: "first-run-brand-gradient"
+        anchors.fill: parent
+        leftRadius: 24
     }
 
     BrandLines { anchors.fill: parent }
@@ -69,12 +59,23 @@ Rectangle {
             width: 30
             height: parent.height
             readonly property real step: panel.sports.count > 1 ? Math.min(56, (height - 30) / (panel.sports.count - 1)) : 0
-            Rectangle {
-                x: 14.25
-                y: 15
-                width: 1.5
-                height: rail.step * Math.max(0, panel.sports.count - 1)
-                color: Qt.rgba(1, 1, 1, 0.18)
+            // The joins stop at the dots' rings: the clear dots show the panel, not a line.
+            readonly property var joins: {
+                const list = []
+                for (let i = 0; i + 1 < panel.sports.count; ++i)
+                    list.push({ top: i * step + 30, length: Math.max(0, step - 30) })
+                return list
+            }
+            Repeater {
+                model: rail.joins
+                delegate: Rectangle {
+                    required property var modelData
+                    x: 14.25
+                    y: modelData.top
+                    width: 1.5
+                    height: modelData.length
+                    color: Qt.rgba(1, 1, 1, 0.18)
+                }
             }
             Repeater {
                 model: panel.sports
@@ -88,19 +89,19 @@ Rectangle {
                     width: 30
                     height: 30
                     radius: 15
-                    color: current ? Theme.withOpacity(model.railColor, 0.18) : "#0B2818"
+                    color: current ? Theme.withOpacity(model.railColor, 0.18) : "transparent"
                     border.width: current ? 1.5 : 1
                     border.color: current ? model.railColor : Qt.rgba(1, 1, 1, 0.18)
                     Behavior on border.color { ColorAnimation { duration: 240; easing.type: Easing.Bezier; easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1] } }
                     Behavior on color { ColorAnimation { duration: 240; easing.type: Easing.Bezier; easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1] } }
                     // The glow of the selected dot.
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: 44
-                        height: 44
-                        radius: 22
+                    SoftShadow {
+                        objectName: "first-run-rail-glow"
+                        anchors.fill: parent
+                        radius: 15
+                        blur: 14
                         z: -1
-                        color: Theme.withOpacity(dot.model.railColor, 0.45 * 0.35)
+                        color: Theme.withOpacity(dot.model.railColor, 0.45)
                         opacity: parent.current ? 1 : 0
                         Behavior on opacity { NumberAnimation { duration: 240 } }
                     }
@@ -124,13 +125,18 @@ Rectangle {
     Column {
         id: motto
         anchors.left: parent.left
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 32
         spacing: 10
         Rectangle { width: 28; height: 2; color: "#4ADE80" }
+        // Longer languages take a second line rather than losing the end.
         Text {
+            objectName: "first-run-motto"
+            width: parent.width
             text: Catalog.strings.brandMotto.toUpperCase()
             textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
             font.family: Theme.fontFamily
             font.pixelSize: 11
             font.weight: Font.DemiBold

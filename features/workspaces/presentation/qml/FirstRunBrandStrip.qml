@@ -4,23 +4,34 @@ import Corvane.UiKit
 import Corvane.L10n
 
 // The stacked layout's brand strip: the wordmark and the tagline on one line, the illustration at
-// the right.
-Rectangle {
+// the right. At the window's top edge its gradient lies under the top inset (the screen hands it
+// the insets), its content below it and clear of the side insets.
+Item {
+    id: strip
     objectName: "first-run-brand-strip"
-    implicitHeight: 96 + 32
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: "#0E3B24" }
-        GradientStop { position: 1; color: "#06170F" }
-    }
-
+    /// The height of the content, below the top inset.
+    readonly property real contentHeight: 96 + 32
+    property real safeTop: 0
+    property real safeLeft: 0
+    property real safeRight: 0
+    implicitHeight: contentHeight + safeTop
+    BrandGradient { objectName: "first-run-brand-gradient"; anchors.fill: parent }
     BrandLines { anchors.fill: parent }
 
+    Item {
+        id: content
+        objectName: "first-run-brand-strip-content"
+        y: strip.safeTop
+        x: strip.safeLeft
+        width: strip.width - strip.safeLeft - strip.safeRight
+        height: strip.contentHeight
+    }
+
     Column {
-        anchors.left: parent.left
+        anchors.left: content.left
         anchors.leftMargin: 20
         anchors.right: art.left
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: content.verticalCenter
         spacing: 6
         AppLogo {
             logoHeight: 30
@@ -38,9 +49,9 @@ Rectangle {
 
     LayeredTacticsIllustration {
         id: art
-        anchors.right: parent.right
+        anchors.right: content.right
         anchors.rightMargin: 20
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: content.verticalCenter
         width: 72
         height: 96
     }

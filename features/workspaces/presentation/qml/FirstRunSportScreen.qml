@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
+import Corvane.UiKit
 import Corvane.L10n
 import Corvane.Workspaces
 
@@ -19,7 +20,23 @@ Item {
     property string location
 
     readonly property var model: WorkspaceScreens.firstRunSport(screen)
-    readonly property var frame: model.layout(width, height, strip.implicitHeight)
+    // The card and the chooser are laid out in the safe area; the brand strip reaches under the top
+    // inset with its content below it.
+    readonly property var frame: model.layout(safeArea.width, safeArea.height, strip.contentHeight)
+
+    readonly property real safeLeft: SafeArea.left
+    readonly property real safeRight: SafeArea.right
+    readonly property real safeTop: SafeArea.top
+    readonly property real safeBottom: SafeArea.bottom
+    Item {
+        id: safeArea
+        objectName: "first-run-safe-area"
+        anchors.fill: parent
+        anchors.leftMargin: screen.safeLeft
+        anchors.rightMargin: screen.safeRight
+        anchors.topMargin: screen.safeTop
+        anchors.bottomMargin: screen.safeBottom
+    }
 
     // A soft radial background with a faint pitch over all of it.
     Canvas {
@@ -51,7 +68,7 @@ Item {
     Item {
         objectName: "first-run-split"
         visible: screen.frame.split
-        anchors.centerIn: parent
+        anchors.centerIn: safeArea
         width: screen.frame.cardWidth
         height: screen.frame.cardHeight
 
@@ -103,6 +120,9 @@ Item {
     FirstRunBrandStrip {
         id: strip
         visible: !screen.frame.split
+        safeTop: screen.safeTop
+        safeLeft: screen.safeLeft
+        safeRight: screen.safeRight
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
@@ -113,7 +133,7 @@ Item {
         active: !screen.frame.split
         anchors.top: strip.bottom
         anchors.topMargin: 24
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: safeArea.horizontalCenter
         width: screen.frame.chooserWidth
         height: screen.frame.chooserHeight
         sourceComponent: chooser

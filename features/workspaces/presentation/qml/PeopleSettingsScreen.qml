@@ -2,6 +2,7 @@
 // components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -13,6 +14,11 @@ import Corvane.Workspaces
 Rectangle {
     id: screen
     objectName: "people-settings-screen"
+    // What every route screen is made with; this one reads none of it.
+    property string routeName
+    property var inputs: ({})
+    property var query: ({})
+    property string location
     readonly property var model: WorkspaceScreens.people(screen)
     color: Theme.background
 
@@ -126,7 +132,7 @@ Rectangle {
                             objectName: "rename-workspace"
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            flat: true
+                            variant: "text"
                             text: Catalog.strings.commonRename
                             enabled: screen.model.renameEnabled
                             onClicked: screen.model.tiles.rename()
@@ -247,7 +253,7 @@ Rectangle {
                         id: email
                         objectName: "people-invite-email"
                         width: parent.width
-                        placeholderText: Catalog.strings.commonEmail
+                        label: Catalog.strings.commonEmail
                         inputMethodHints: Qt.ImhEmailCharactersOnly
                         enabled: screen.model.online && !screen.model.busy
                     }

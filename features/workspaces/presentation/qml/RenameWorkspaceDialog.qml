@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 
@@ -23,17 +24,12 @@ Dialog {
     Column {
         width: dialog.availableWidth
         spacing: 6
-        Text {
-            text: Catalog.strings.commonName
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.pixelSize: 13
-            color: Theme.onSurfaceVariant
-        }
         TextField {
             id: field
             objectName: "rename-workspace-field"
             width: parent.width
+            label: Catalog.strings.commonName
+            errorText: dialog.model ? dialog.model.error : ""
             maximumLength: dialog.model ? dialog.model.maxLength : 20
             inputMethodHints: Qt.ImhPreferUppercase
             text: dialog.model ? dialog.model.text : ""
@@ -51,17 +47,6 @@ Dialog {
             font.pixelSize: 12
             color: Theme.onSurfaceVariant
         }
-        Text {
-            objectName: "rename-workspace-error"
-            width: parent.width
-            visible: dialog.model !== null && dialog.model.error !== ""
-            text: dialog.model ? dialog.model.error : ""
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            font.family: Theme.fontFamily
-            font.pixelSize: 12
-            color: Theme.error
-        }
     }
 
     footer: DialogButtonBox {
@@ -69,7 +54,7 @@ Dialog {
         Button {
             objectName: "rename-workspace-cancel"
             text: Catalog.strings.commonCancel
-            flat: true
+            variant: "text"
             onClicked: dialog.reject()
         }
         Button {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 
@@ -53,7 +54,7 @@ Dialog {
         Button {
             objectName: "workspace-confirm-cancel"
             text: Catalog.strings.commonCancel
-            flat: true
+            variant: "text"
             onClicked: dialog.reply(false)
         }
         Button {

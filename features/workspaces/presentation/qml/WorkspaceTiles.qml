@@ -2,6 +2,7 @@
 // components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -29,7 +30,7 @@ Column {
             objectName: "rename-workspace"
             enabled: tiles.model.renameEnabled // qmllint disable unqualified
             text: Catalog.strings.peopleRenameWorkspace
-            flat: true
+            variant: "text"
             background: Rectangle { radius: 12; color: "transparent"; border.width: 1; border.color: Theme.outline }
             onClicked: tiles.model.rename() // qmllint disable unqualified
             ToolTip.visible: hovered
@@ -44,7 +45,7 @@ Column {
             id: deleteButton
             objectName: "delete-workspace"
             enabled: tiles.model.deleteEnabled // qmllint disable unqualified
-            flat: true
+            variant: "text"
             contentItem: Text {
                 text: Catalog.strings.peopleDeleteWorkspace
                 textFormat: Text.PlainText
@@ -74,7 +75,7 @@ Column {
             id: leaveButton
             objectName: "leave-workspace"
             enabled: tiles.model.leaveEnabled // qmllint disable unqualified
-            flat: true
+            variant: "text"
             contentItem: Item { // qmllint disable deferred-property-id
                 implicitHeight: leaveRow.implicitHeight
                 Row {

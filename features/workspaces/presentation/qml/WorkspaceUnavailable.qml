@@ -22,7 +22,7 @@ Item {
         width: Math.min(parent.width - 32, 420)
         unbounded: true
         visible: !WorkspaceScreens.signedIn
-        icon: "sports"
+        icon: "sports-soccer-outlined"
         title: Catalog.strings.peopleNoWorkspace
         message: Catalog.strings.workspaceSignInMessage
     }

@@ -2,64 +2,45 @@ import QtQuick
 import QtQuick.Templates as T
 import Corvane.Theme
 
-// Filled by default; `outlined` for the outlined button, `flat` for the text button.
+// Every button of the app, its look chosen by `variant` (see ButtonLook): "filled" by default,
+// "tonal", "outlined", "text", "muted", "error", "icon" or "outlinedIcon". The icon is a kit icon by
+// `icon.name`, tinted by the variant unless `icon.color` is set. `busy` shows a turning ring where
+// the icon stands and takes no clicks. Screens import CorvaneStyle after QtQuick.Controls, so that
+// the linter sees `variant` and `busy`.
 T.Button {
     id: control
 
-    property bool outlined: false
-    readonly property color ink: !enabled ? Theme.disabledText
-                                 : flat ? Theme.primary
-                                 : outlined ? Theme.onSurface : Theme.onPrimary
+    property string variant: "filled"
+    property bool busy: false
+    readonly property ButtonLook look: ButtonLook { variant: control.variant; enabled: control.enabled }
+    /// The label's colour, for content a caller draws itself.
+    readonly property color ink: look.ink
 
-    implicitWidth: Math.max(44, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: flat ? 44 : 52
-    leftPadding: flat ? 12 : 22
+    implicitWidth: Math.max(look.minimumWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: look.iconOnly ? Math.max(look.height, implicitContentHeight + topPadding + bottomPadding) : look.height
+    leftPadding: look.horizontalPadding
     rightPadding: leftPadding
-    topPadding: 0
-    bottomPadding: 0
+    topPadding: look.iconOnly ? 10 : 0
+    bottomPadding: topPadding
     spacing: 8
     font: Theme.labelLarge.font
-    icon.width: 20
-    icon.height: 20
-    icon.color: ink
+    icon.width: look.iconSize
+    icon.height: look.iconSize
+    icon.color: look.ink
 
-    // The label stands in the middle of a button wider than it.
-    contentItem: Item { // qmllint disable deferred-property-id
-        // From the label's own width, not the elided one, so the button sizes to its text.
-        implicitWidth: (glyph.visible ? glyph.width + control.spacing : 0) + label.implicitWidth
-        implicitHeight: Math.max(glyph.visible ? glyph.height : 0, label.implicitHeight)
-        Row {
-            id: content
-            anchors.centerIn: parent
-            spacing: control.spacing
-            Image {
-                id: glyph
-                anchors.verticalCenter: parent.verticalCenter
-                visible: ("" + control.icon.source) !== ""
-                source: control.icon.source
-                sourceSize.width: control.icon.width
-                sourceSize.height: control.icon.height
-            }
-            Text {
-                id: label
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, control.availableWidth - (glyph.visible ? glyph.width + content.spacing : 0))
-                text: control.text
-                textFormat: Text.PlainText
-                font: control.font
-                color: control.ink
-                elide: Text.ElideRight
-            }
-        }
+    Keys.onPressed: event => event.accepted = control.busy
+    Keys.onReleased: event => event.accepted = control.busy
+
+    contentItem: ButtonContent {
+        button: control
+        look: control.look
+        busy: control.busy
     }
 
-    background: Rectangle {
-        radius: 8
-        color: control.flat || control.outlined
-               ? (control.down || control.hovered ? Theme.menuItemOverlay : "transparent")
-               : (control.enabled ? Theme.primary : Theme.withOpacity(Theme.onSurface, 0.12))
-        border.width: control.outlined ? 1 : 0
-        border.color: Theme.controlBorder
-        opacity: !control.flat && !control.outlined && control.down ? 0.88 : 1
+    background: ButtonFrame {
+        button: control
+        look: control.look
+        busy: control.busy
+        selected: control.checked
     }
 }

@@ -4,9 +4,16 @@ import QtQuick.Templates as T
 import Corvane.Theme
 
 // A choice field drawn like the text fields, its list on the menu surface: the base style paints a
-// light button and a light list, glaring in the dark theme.
+// light button and a light list, glaring in the dark theme. A `label` floats above the shown
+// choice as a text field's does, and rests inside while nothing is shown.
 T.ComboBox {
     id: control
+
+    property string label: ""
+
+    readonly property bool hasLabel: label !== ""
+    readonly property bool labelFloats: hasLabel && (displayText !== "" || down || visualFocus)
+    readonly property real labelTop: Theme.phone ? 5 : 7
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
@@ -14,9 +21,29 @@ T.ComboBox {
                              implicitContentHeight + topPadding + bottomPadding,
                              implicitIndicatorHeight + topPadding + bottomPadding)
 
+    // The choice's line sits where a labelled text field's value does (the content pads itself by 6).
+    topPadding: hasLabel ? labelTop + Theme.labelMedium.lineHeight - 6 + padding : padding
+    bottomPadding: hasLabel ? (Theme.phone ? 8 : 10) - 6 + padding : padding
     leftPadding: padding + (!control.mirrored || !indicator || !indicator.visible ? 0 : indicator.width + spacing)
     rightPadding: padding + (control.mirrored || !indicator || !indicator.visible ? 0 : indicator.width + spacing)
     font: Theme.bodyMedium.font
+    Accessible.name: hasLabel ? label : displayText
+
+    Text {
+        objectName: "field-label"
+        visible: control.hasLabel
+        x: control.mirrored ? control.rightPadding + 12 : control.leftPadding + 12
+        y: control.labelFloats ? control.labelTop : 0
+        width: control.width - control.leftPadding - control.rightPadding - 12
+        height: control.labelFloats ? Theme.labelMedium.lineHeight : control.height
+        text: control.label
+        textFormat: Text.PlainText
+        font: control.labelFloats ? Theme.labelMedium.font : control.font
+        color: control.labelFloats ? Theme.onSurfaceVariant : Theme.mutedText
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        Accessible.ignored: true
+    }
 
     // A delegate reaches the box's id and its model's roles by context, as the base style's does.
     delegate: ItemDelegate {
@@ -29,7 +56,7 @@ T.ComboBox {
 
     indicator: ColorImage {
         x: control.mirrored ? control.padding : control.width - width - control.padding
-        y: control.topPadding + (control.availableHeight - height) / 2
+        y: (control.height - height) / 2
         color: Theme.mutedText
         source: "qrc:/qt-project.org/imports/QtQuick/Controls/Basic/images/double-arrow.png"
         opacity: control.enabled ? 1 : 0.3
@@ -56,7 +83,7 @@ T.ComboBox {
 
     background: Rectangle {
         implicitWidth: 140
-        implicitHeight: 40
+        implicitHeight: control.hasLabel ? (Theme.phone ? 48 : 56) : 40
         radius: 8
         color: control.down ? Theme.menuItemOverlay : Theme.withOpacity(Theme.inputFill, 0.65)
         border.width: control.visualFocus ? 2 : 1

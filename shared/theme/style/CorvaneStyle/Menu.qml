@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Corvane.Theme
 
+// The menu surface: radius 10 with a 1-pixel outline side, kept inside the window.
 T.Menu {
     id: control
 
@@ -10,7 +11,8 @@ T.Menu {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
     padding: 0
-    margins: 0
+    // Kept 8 inside the window, flipped or shifted at its edges.
+    margins: 8
     overlap: 1
 
     delegate: MenuItem {}

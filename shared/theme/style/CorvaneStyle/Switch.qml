@@ -10,9 +10,14 @@ T.Switch {
     implicitHeight: Math.max(implicitIndicatorHeight, implicitContentHeight) + topPadding + bottomPadding
     padding: 6
     spacing: 10
+    // The overlay answers the pointer wherever there is one, whatever the platform's hint.
+    hoverEnabled: true
     font: Theme.bodyMedium.font
+    // The thumb's left edge on the 52-wide track.
+    readonly property real thumbX: checked ? 52 - 24 - 4 : 4
 
     indicator: Rectangle {
+        objectName: "switch-track"
         implicitWidth: 52
         implicitHeight: 32
         x: control.leftPadding
@@ -22,12 +27,24 @@ T.Switch {
                ? (control.enabled ? Theme.primary : Theme.withOpacity(Theme.onSurface, 0.12))
                : (control.enabled ? Theme.mutedText : Theme.withOpacity(Theme.mutedText, 0.4))
 
+        // The hover and press overlay: a disc about the thumb, in the primary colour while on.
         Rectangle {
+            objectName: "switch-overlay"
+            visible: control.enabled && (control.hovered || control.pressed || control.visualFocus)
+            width: 40
+            height: 40
+            radius: 20
+            x: control.thumbX + 12 - width / 2
+            y: 4 + 12 - height / 2
+            color: control.checked ? Theme.withOpacity(Theme.primary, 0.12) : Theme.withOpacity(Theme.onSurface, 0.08)
+        }
+        Rectangle {
+            objectName: "switch-thumb"
             width: 24
             height: 24
             radius: 12
             y: 4
-            x: control.checked ? parent.width - width - 4 : 4
+            x: control.thumbX
             color: control.enabled ? "#ffffff" : Theme.withOpacity(Theme.onSurface, 0.38)
         }
     }

@@ -2,43 +2,42 @@ import QtQuick
 import QtQuick.Templates as T
 import Corvane.Theme
 
-// The icon button: at least 44 x 44, radius 8.
+// The icon button: at least 44 x 44, radius 8; `variant` and `busy` as on Button ("icon" here by
+// default, "outlinedIcon" for the square outlined one). A checked one takes the selected fill.
 T.ToolButton {
     id: control
 
-    implicitWidth: Math.max(44, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(44, implicitContentHeight + topPadding + bottomPadding)
-    padding: 10
-    font: Theme.labelLarge.font
-    icon.width: 24
-    icon.height: 24
-    icon.color: enabled ? Theme.onSurface : Theme.disabledText
+    property string variant: "icon"
+    property bool busy: false
+    readonly property ButtonLook look: ButtonLook { variant: control.variant; enabled: control.enabled }
+    /// The label's colour, for content a caller draws itself.
+    readonly property color ink: look.ink
 
-    // No ids inside: the content item is deferred, and an id would make it immediate.
-    contentItem: Item {
-        readonly property bool hasIcon: ("" + control.icon.source) !== ""
-        readonly property Item label: children[1]
-        implicitWidth: hasIcon ? control.icon.width : label.implicitWidth
-        implicitHeight: hasIcon ? control.icon.height : label.implicitHeight
-        Image {
-            anchors.centerIn: parent
-            visible: parent.hasIcon
-            source: control.icon.source
-            sourceSize.width: control.icon.width
-            sourceSize.height: control.icon.height
-        }
-        Text {
-            anchors.centerIn: parent
-            visible: !parent.hasIcon
-            text: control.text
-            textFormat: Text.PlainText
-            font: control.font
-            color: control.icon.color
-        }
+    implicitWidth: Math.max(look.minimumWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(look.height, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: look.horizontalPadding
+    rightPadding: leftPadding
+    topPadding: look.iconOnly ? 10 : 0
+    bottomPadding: topPadding
+    spacing: 8
+    font: Theme.labelLarge.font
+    icon.width: look.iconSize
+    icon.height: look.iconSize
+    icon.color: look.ink
+
+    Keys.onPressed: event => event.accepted = control.busy
+    Keys.onReleased: event => event.accepted = control.busy
+
+    contentItem: ButtonContent {
+        button: control
+        look: control.look
+        busy: control.busy
     }
 
-    background: Rectangle {
-        radius: 8
-        color: control.down || control.hovered || control.checked ? Theme.menuItemOverlay : "transparent"
+    background: ButtonFrame {
+        button: control
+        look: control.look
+        busy: control.busy
+        selected: control.checked
     }
 }

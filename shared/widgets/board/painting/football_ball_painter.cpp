@@ -3,7 +3,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "features/tactics/domain/painting/football_ball_paint_plan.h"
+#include "core/painting/football_ball_paint_plan.h"
 #include "shared/widgets/board/painting/qt_paint.h"
 
 namespace corvane::tactics {

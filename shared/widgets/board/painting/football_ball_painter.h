@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QSizeF>
 
-#include "features/tactics/domain/painting/ball_mesh_palette.h"
-#include "features/tactics/domain/painting/projected_football_ball.h"
+#include "core/painting/ball_mesh_palette.h"
+#include "core/painting/projected_football_ball.h"
 
 namespace corvane::tactics {
 

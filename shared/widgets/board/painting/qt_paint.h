@@ -6,7 +6,7 @@
 #include <span>
 
 #include "core/geometry/point2.h"
-#include "features/tactics/domain/painting/argb.h"
+#include "core/painting/argb.h"
 
 namespace corvane::tactics {
 

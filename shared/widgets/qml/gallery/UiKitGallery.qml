@@ -2,6 +2,7 @@
 // components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.UiKit.Overlays
@@ -22,6 +23,8 @@ Rectangle {
     property string speed: "standard"
     property bool favorite: true
     property string sortLabel: "Recent"
+
+    KitSnackbarHost { id: snackbarHost }
 
     Flickable {
         id: flick
@@ -117,6 +120,29 @@ Rectangle {
             }
 
             GallerySection {
+                title: "Buttons"
+                Repeater {
+                    model: ["filled", "tonal", "outlined", "text", "muted", "error"]
+                    Button { required property string modelData; variant: modelData; text: modelData; icon.name: "add" }
+                }
+                Button { variant: "filled"; text: "Busy"; icon.name: "upload"; busy: true }
+                Button { variant: "outlined"; text: "Busy"; busy: true }
+                Button { variant: "filled"; text: "Disabled"; icon.name: "sparkles"; enabled: false }
+                Button { variant: "outlined"; text: "Disabled"; enabled: false }
+                Button { variant: "icon"; icon.name: "more-vert" }
+                Button { variant: "outlinedIcon"; icon.name: "swap" }
+                ToolButton { icon.name: "history" }
+                ToolButton { variant: "outlinedIcon"; icon.name: "rotate" }
+                ToolButton { icon.name: "fullscreen"; checked: true }
+                ToolButton { icon.name: "camera"; busy: true }
+                Column {
+                    width: 240
+                    ItemDelegate { width: parent.width; text: "Current choice"; checked: true }
+                    ItemDelegate { width: parent.width; text: "Another choice" }
+                }
+            }
+
+            GallerySection {
                 title: "Buttons, badges and basic controls"
                 AppGradientButton { label: "Create tactic"; icon: "add" }
                 AppGradientButton { label: "Disabled"; actionable: false }
@@ -141,6 +167,19 @@ Rectangle {
                         actions: [Component { ToolIconButton { label: "Share"; icon: "share" } }]
                     }
                 }
+            }
+
+            GallerySection {
+                title: "Text fields and switches"
+                TextField { width: 240; label: "Name"; placeholderText: "e.g. High press"; text: "Overload the left" }
+                TextField { width: 240; label: "Name"; placeholderText: "e.g. High press" }
+                TextField { width: 240; label: "Nickname"; text: "1x"; errorText: "Use 3-20 characters, start with a letter." }
+                SearchField { width: 240; placeholderText: "Search tactics" }
+                ComboBox { width: 240; label: "Landmark"; model: ["Centre spot", "Corner"] }
+                Switch { text: "Loop"; checked: true }
+                Switch { text: "Ball" }
+                TabularText { height: 44; text: "0:01.1 / 1:48.8"; font: Theme.bodyMedium.font; color: Theme.onSurface }
+                Button { text: "Show snackbar"; onClicked: snackbarHost.show("That nickname is taken.") }
             }
 
             GallerySection {
@@ -291,13 +330,24 @@ Rectangle {
 
             GallerySection {
                 title: "Icons"
+                KitIcon { id: iconSet; visible: false }
                 Repeater {
-                    model: ["play", "pause", "skip-previous", "skip-next", "repeat", "tune", "grid", "list", "settings",
-                            "visibility", "delete-outline", "check-circle", "error", "video-camera", "arrow-upward",
-                            "arrow-downward", "shield-outline", "more-horiz", "expand-more", "add", "close", "search",
-                            "edit", "share", "comment", "person", "undo", "redo", "layers", "sports", "photo", "sync",
-                            "cloud-off", "cloud-done", "devices", "warning"]
-                    KitIcon { required property string modelData; width: 24; height: 24; name: modelData; color: Theme.onSurface }
+                    model: iconSet.names
+                    Column {
+                        required property string modelData
+                        width: 84
+                        spacing: 4
+                        KitIcon { anchors.horizontalCenter: parent.horizontalCenter; width: 24; height: 24; name: parent.modelData; color: Theme.onSurface }
+                        Text {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            text: parent.modelData
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font: Theme.labelSmall.font
+                            color: Theme.mutedText
+                        }
+                    }
                 }
             }
         }

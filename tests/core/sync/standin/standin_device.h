@@ -64,8 +64,10 @@ public:
     ShiftedClock& clock() { return *_clock; }
     bool online = true;
 
-private:
+    /// Any change to one root through the write path.
     void write(SyncRoot root, std::function<void(db::DatabaseSession&)> change);
+
+private:
 
     std::shared_ptr<ShiftedClock> _clock = std::make_shared<ShiftedClock>();
     std::shared_ptr<AppDatabase> _database;

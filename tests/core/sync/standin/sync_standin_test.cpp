@@ -9,7 +9,11 @@
 #include <random>
 #include <set>
 
+#include "core/geometry/orbit_camera_state.h"
+#include "core/json/json_read.h"
+#include "core/sync_codec/board_layer_visibility.h"
 #include "core/time/timestamp.h"
+#include "shared/models/marker_appearance.h"
 #include "tests/core/sync/standin/standin_device.h"
 #include "tests/support/qt_wait.h"
 #include "tests/support/standin_client.h"
@@ -136,6 +140,61 @@ protected:
         return folder.filePath(QString::fromStdString(name)).toStdString();
     }
 };
+
+// The backend gives a JSON value back with its keys in an order of its own; a device that pulled a
+// tactic must hold the very bytes the device that wrote it holds, or two equal boards look different.
+TEST_F(SyncAgainstStandIn, APulledTacticHoldsTheBytesOfTheDeviceThatWroteIt) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser coach = standIn.createUser("coach");
+    const StandInUser assistant = standIn.createUser("assistant");
+    const std::string workspace = standIn.createWorkspace(coach, {{&assistant, "editor", "active"}});
+    StandInDevice a(accountOf(coach, workspace), pathOf("a.sqlite"));
+    StandInDevice b(accountOf(assistant, workspace), pathOf("b.sqlite"));
+
+    const std::string tactic = newId();
+    const std::string camera = json::compact(geometry::OrbitCameraState{270, 28, 85, 34, 52.5, 40}.toJson());
+    const std::string appearance = models::MarkerAppearance{.numberScale = 1.25}.encode();
+    const std::string layers =
+        BoardLayerVisibility{.showBall = false, .hiddenMatchArrowIds = {"a1"}}.encode();
+    a.write(SyncRoot{SyncRootTable::tactics, tactic}, [&](db::DatabaseSession& s) {
+        const Timestamp now = a.clock().now();
+        s.insert(db::TacticsCompanion{.id = tactic,
+                                      .workspaceId = workspace,
+                                      .name = "Press",
+                                      .tags = std::string(R"(["press","high block"])"),
+                                      .cameraConfig = std::optional(camera),
+                                      .markerAppearance = std::optional(appearance),
+                                      .layerVisibility = std::optional(layers),
+                                      .createdAt = now,
+                                      .updatedAt = now});
+        s.insert(db::TacticFramesCompanion{.id = newId(),
+                                           .tacticId = tactic,
+                                           .frameIndex = 0,
+                                           .cameraConfig = std::optional(camera),
+                                           .createdAt = now,
+                                           .updatedAt = now});
+    });
+    await(a.pass());
+    await(b.pass());
+
+    const auto stored = [&](StandInDevice& device) {
+        std::vector<std::string> texts;
+        for (const auto& row : await(device.database().customSelect(
+                 "SELECT t.tags AS tags, t.camera_config AS camera, t.marker_appearance AS appearance, "
+                 "t.layer_visibility AS layers, f.camera_config AS frame "
+                 "FROM tactics t JOIN tactic_frames f ON f.tactic_id = t.id WHERE t.id = ?",
+                 {tactic}))) {
+            for (const char* column : {"tags", "camera", "appearance", "layers", "frame"}) {
+                texts.push_back(std::string(column) + " " + row.optionalText(column).value_or("null"));
+            }
+        }
+        return texts;
+    };
+    const auto written = stored(a);
+    ASSERT_EQ(written.size(), 5u);
+    EXPECT_EQ(written[1], "camera " + camera);
+    EXPECT_EQ(stored(b), written);
+}
 
 /// One edit a device made, for the check that nothing was lost.
 struct Edit {

@@ -21,6 +21,7 @@
 #include "shared/theme/ui_adapter_object.h"
 #include "shared/widgets/ui_kit.h"
 #include "tests/core/database/database_test_support.h"
+#include "tests/support/item_search.h"
 #include "tests/support/screen_harness.h"
 #include "tests/support/scripted_http_server.h"
 
@@ -152,6 +153,7 @@ struct LoadedAuthScreen : testing::ScreenHarness {
         installAuthScreens(qml.engine(), *container, *catalog);
         // The root view tells the layout adapter its window; here the test does.
         adaptToWindow();
+        collectWarnings();
         show(QUrl(AuthScreens::kSignInScreen));
     }
     ~LoadedAuthScreen() { close(); }
@@ -206,6 +208,63 @@ TEST(AuthScreenTest, ThePhoneCardHidesTheForgotLinkWhenRegisteringAndTogglesTheP
         EXPECT_NE(screen.item("auth-forgot-password"), nullptr);
         screen.click("auth-switch-mode");
         EXPECT_EQ(screen.item("auth-forgot-password"), nullptr);
+    }
+    setTargetPlatformOverride(std::nullopt);
+}
+
+// On Apple platforms both forms offer Apple beside Google, outlined like it and with the Apple
+// icon; the phone's brand takes the free space above the card, over a background lit from its
+// middle rather than banded from top to bottom.
+TEST(AuthScreenTest, TheProvidersAreOutlinedWithTheirMarksAndThePhoneBrandFillsTheTop) {
+    const struct {
+        const char* label;
+        TargetPlatform platform;
+        QSize size;
+        bool phone;
+    } forms[] = {{"desktop", TargetPlatform::macOS, {1440, 900}, false},
+                 {"phone", TargetPlatform::iOS, {390, 844}, true}};
+    for (const auto& f : forms) {
+        for (const bool dark : {false, true}) {
+            SCOPED_TRACE(std::string(f.label) + (dark ? " dark" : " light"));
+            setTargetPlatformOverride(f.platform);
+            LoadedAuthScreen screen(f.size);
+            ASSERT_NE(screen.root, nullptr) << screen.qml.error();
+            ThemeObject::of(&screen.qml.engine())->setDark(dark);
+            ASSERT_EQ(screen.item("auth-phone-card") != nullptr, f.phone);
+            const struct {
+                const char* key;
+                const char* variant;
+                const char* icon;  // a kit icon; Google draws its own mark
+            } providers[] = {{"auth-google", "outlined", ""}, {"auth-apple", "outlined", "apple"}};
+            for (const auto& p : providers) {
+                SCOPED_TRACE(p.key);
+                QQuickItem* button = screen.item(p.key);
+                ASSERT_NE(button, nullptr);
+                EXPECT_EQ(button->property("variant").toString(), p.variant);
+                EXPECT_EQ(testing::buttonIcon(button), p.icon);
+            }
+            if (f.phone) {
+                // An upright phone's notch and home indicator.
+                screen.setSystemInsets({0, 47, 0, 34});
+                screen.settle();
+                const auto boxOf = [](const QQuickItem* item) {
+                    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                };
+                const QRectF brand = boxOf(screen.item("auth-phone-brand"));
+                const QRectF card = boxOf(screen.item("auth-phone-card"));
+                EXPECT_DOUBLE_EQ(brand.top(), 47 + 40);
+                EXPECT_DOUBLE_EQ(card.top(), brand.bottom() + 24);
+                EXPECT_DOUBLE_EQ(card.bottom(), f.size.height() - 34 - 24) << "the brand takes what the card leaves";
+                // Across one row above the logo the light falls off to the sides.
+                const QImage shot = screen.qml.window().grabWindow();
+                const int y = 60;
+                const QColor middle = shot.pixelColor(shot.width() / 2, y);
+                const QColor side = shot.pixelColor(2, y);
+                EXPECT_GT(middle.red() + middle.green() + middle.blue(), side.red() + side.green() + side.blue());
+            }
+            EXPECT_TRUE(screen.warnings.empty()) << screen.warnings.front();
+            screen.shoot(std::string("sign-in-") + f.label + (dark ? "-dark" : "-light"));
+        }
     }
     setTargetPlatformOverride(std::nullopt);
 }

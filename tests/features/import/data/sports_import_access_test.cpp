@@ -148,7 +148,7 @@ TEST(SportsImportAccessTest, AFailingKeyLookupReachesTheCaller) {
 namespace corvane::import {
 namespace {
 
-TEST(SportsProxyClientProviderTest, ThereIsNoClientInLocalModeOrOfflineAndItFollowsTheConnection) {
+TEST(SportsProxyClientProviderTest, ThereIsAClientOnlyOnAKnownConnectionAndItFollowsTheConnection) {
     auto storage =
         std::make_shared<SecureStorage>(std::make_shared<::corvane::testing::ScriptedSecureStore>(),
                                         std::vector<std::shared_ptr<SecureStore>>{});
@@ -164,7 +164,9 @@ TEST(SportsProxyClientProviderTest, ThereIsNoClientInLocalModeOrOfflineAndItFoll
 
     const auto container = containerWith(std::make_shared<BackendClient>(BackendClient::Options{kBackend}));
     const auto subscription = container->listen(sportsProxyClientProvider);
-    EXPECT_NE(*container->read(sportsProxyClientProvider), nullptr);  // unknown counts as online
+    EXPECT_EQ(*container->read(sportsProxyClientProvider), nullptr);  // still unknown: not online
+    online->report(true);
+    EXPECT_NE(*container->read(sportsProxyClientProvider), nullptr);
     online->report(false);
     EXPECT_EQ(*container->read(sportsProxyClientProvider), nullptr);
     online->report(true);

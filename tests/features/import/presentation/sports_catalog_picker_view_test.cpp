@@ -130,6 +130,18 @@ TEST(SportsCatalogPickerView, TheBodySaysWhatIsMissing) {
     }
 }
 
+/// Asks the host for a football club pick, as the create-team flow does.
+QFuture<std::optional<std::vector<SportsCatalogItem>>> pickFootball(SportsCatalogSheets& sheets,
+                                                                     const AppLocalizations& en) {
+    SportsCatalogPickerState::Options options;
+    options.sportId = "football";
+    options.localizations = &en;
+    options.currentYear = [] {
+        return 2026;
+    };
+    return sheets.pick(std::move(options));
+}
+
 // The sheet listens to the very host the flows ask, not to one QML made for itself.
 TEST(SportsCatalogSheetHost, APickRequestedInCodeOpensTheSheet) {
     qml_register_types_Corvane_Import();
@@ -139,18 +151,64 @@ TEST(SportsCatalogSheetHost, APickRequestedInCodeOpensTheSheet) {
         f.load("import QtQuick\nimport Corvane.Import\nItem { SportsCatalogSheet {} }", {640, 680});
     ASSERT_NE(root, nullptr) << f.error;
     std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
-    SportsCatalogPickerState::Options options;
-    options.sportId = "football";
-    options.localizations = en.get();
-    options.currentYear = [] {
-        return 2026;
-    };
-    QFuture<std::optional<std::vector<SportsCatalogItem>>> picked = sheets->pick(std::move(options));
+    QFuture<std::optional<std::vector<SportsCatalogItem>>> picked = pickFootball(*sheets, *en);
     QObject* sheet = root->findChild<QObject*>(QStringLiteral("sports-catalog-sheet"));
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
     QMetaObject::invokeMethod(sheet, "close");
     EXPECT_TRUE(waitUntil([&] { return picked.isFinished(); }));
+}
+
+// The sheet stands inside the safe area: its surface reaches the window's bottom edge, the picker in
+// it ends above the home indicator or gesture bar, and both keep clear of a sideways phone's sides.
+TEST(SportsCatalogSheetHost, TheSheetKeepsThePickerClearOfTheSafeArea) {
+    struct PlatformReset {
+        ~PlatformReset() { setTargetPlatformOverride(std::nullopt); }
+    };
+    const struct {
+        const char* name;
+        QSize window;
+        double left, top, right, bottom;
+    } cases[] = {{"phone", {390, 844}, 0, 47, 0, 34}, {"phone landscape", {844, 390}, 20, 0, 20, 21}};
+    qml_register_types_Corvane_Import();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlatformReset reset;
+        setTargetPlatformOverride(TargetPlatform::android);
+        KitFixture f;
+        SportsCatalogSheets* sheets = installSportsCatalogSheets(f.engine());
+        QQuickItem* root = f.load(R"(import QtQuick
+import Corvane.Theme
+import Corvane.Import
+Item {
+    id: host
+    Binding { target: AppUi; property: "window"; value: host.Window.window }
+    SportsCatalogSheet {}
+})",
+                                  c.window);
+        ASSERT_NE(root, nullptr) << f.error;
+        f.setSystemInsets({c.left, c.top, c.right, c.bottom});
+        std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
+        QFuture<std::optional<std::vector<SportsCatalogItem>>> picked = pickFootball(*sheets, *en);
+        QObject* sheet = root->findChild<QObject*>(QStringLiteral("sports-catalog-sheet"));
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+        f.settle();
+        const auto boxOf = [](const QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QRectF surface = boxOf(sheet->property("background").value<QQuickItem*>());
+        const QRectF picker = boxOf(sheet->property("contentItem").value<QQuickItem*>());
+        EXPECT_EQ(surface.bottom(), c.window.height());
+        EXPECT_EQ(picker.bottom(), c.window.height() - c.bottom);
+        EXPECT_GE(surface.top(), c.top);
+        EXPECT_GE(surface.left(), c.left);
+        EXPECT_LE(surface.right(), c.window.width() - c.right);
+        EXPECT_LE(surface.height(), c.window.height() * 0.8 + 0.5);
+        QMetaObject::invokeMethod(sheet, "close");
+        EXPECT_TRUE(waitUntil([&] { return picked.isFinished(); }));
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
 }
 
 }  // namespace

@@ -86,6 +86,13 @@ TEST(PlaysageReferences, NumbersGoUpAndAreNeverGivenTwice) {
     EXPECT_EQ(result.at("x"), "A1") << "a player who changed sides gets a reference of the new side";
     EXPECT_EQ(result.at("y"), "P8");
     EXPECT_EQ(kept.playerReferences.at("gone"), "P7");
+
+    PlaysageReferences switched;
+    switched.playerReferences = {{"x", "P3"}};
+    switched.sync({{"x", "opposition"}});
+    EXPECT_EQ(switched.sync({{"x", "opposition"}, {"z", "own"}}).at("z"), "P4")
+        << "the number a player gave up when he changed sides is not handed out again";
+    EXPECT_EQ(switched.sync({{"x", "own"}}).at("x"), "P5");
 }
 
 }  // namespace

@@ -73,10 +73,10 @@ TEST(NicknameTileScreenTest, ATakenNicknameEndsInASnackbarAfterBothDialogs) {
     tile.click("nickname-settings");
     ASSERT_TRUE(waitUntil([&] { return tile.item("set-nickname-field") != nullptr; }));
     tile.click("set-nickname-continue");
-    EXPECT_EQ(tile.text("set-nickname-error"), "Choose a nickname.");
+    EXPECT_EQ(tile.item("set-nickname-field")->property("errorText").toString(), "Choose a nickname.");
     tile.item("set-nickname-field")->forceActiveFocus();
     tile.typeText("Coach_1");
-    EXPECT_EQ(tile.item("set-nickname-error"), nullptr);
+    EXPECT_EQ(tile.item("set-nickname-field")->property("errorText").toString(), "");
     tile.click("set-nickname-continue");
     ASSERT_TRUE(waitUntil([&] { return tile.item("nickname-lock-confirm") != nullptr; }));
     tile.server.script("/rest/v1/rpc/set_my_nickname", {409, R"({"code":"23505","message":"duplicate key"})"});

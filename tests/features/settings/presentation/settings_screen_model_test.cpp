@@ -286,5 +286,22 @@ TEST_F(SettingsScreenModelTest, ThemeAndLanguageChoicesGoToTheirControllers) {
     EXPECT_EQ(model->openSections(), QStringList{QStringLiteral("board")});
 }
 
+TEST_F(SettingsScreenModelTest, AThemeOrLanguageTheDeviceCouldNotSaveIsSaidSo) {
+    auto ports = recorder.ports();
+    ports.setThemeMode = [](ThemeMode) {
+        throw AppException("Not saved: the device's storage is full.", "preferences.storage_full");
+    };
+    ports.setLocaleCode = [](std::string) {
+        throw AppException("The setting could not be saved.", "preferences.not_saved");
+    };
+    const auto model = std::make_unique<SettingsScreenModel>(facts, texts, std::move(ports));
+    QSignalSpy snackbar(model.get(), &SettingsScreenModel::snackbar);
+    model->setThemeMode(1);
+    model->setLocaleCode(QStringLiteral("de"));
+    ASSERT_EQ(snackbar.count(), 2);
+    EXPECT_EQ(snackbar.at(0).front().toString(), QStringLiteral("Not saved: the device's storage is full."));
+    EXPECT_EQ(snackbar.at(1).front().toString(), QStringLiteral("That did not work. Try again."));
+}
+
 }  // namespace
 }  // namespace corvane::settings

@@ -7,6 +7,8 @@
 #include <QUuid>
 #include <filesystem>
 
+#include "core/backend/backend_client.h"
+#include "core/push/push_service.h"
 #include "features/authentication/data/auth_repository.h"
 #include "features/settings/data/pending_work_discard.h"
 #include "features/settings/presentation/settings_screen_model.h"
@@ -89,6 +91,34 @@ void queueTacticOffline(StandInDevice& device, const std::string& name) {
     device.createTactic(newSettingsId(), name);
     ASSERT_EQ(device.outbox().size(), 1u);
     device.online = true;
+}
+
+/// The app's own authentication over the device's client and database.
+std::shared_ptr<AuthRepository> deviceAuth(StandInDevice& device) {
+    AuthRepository::Options options;
+    options.client = device.client();
+    options.database = std::shared_ptr<AppDatabase>(&device.database(), [](AppDatabase*) {});
+    return std::make_shared<AuthRepository>(std::move(options));
+}
+
+/// The settings' sign-out through `auth`, with no push token to stop; where it goes lands in `went`.
+SettingsScreenModel::Ports signOutPorts(const std::shared_ptr<AuthRepository>& auth, std::vector<std::string>& went) {
+    SettingsScreenModel::Ports ports;
+    ports.hasPendingChanges = [auth] {
+        return auth->hasPendingChanges();
+    };
+    ports.stopPush = [] {
+        return QtFuture::makeReadyFuture();
+    };
+    ports.signOut = [auth](bool force) {
+        return auth->signOut(force);
+    };
+    ports.invalidateAuthState = [] {
+    };
+    ports.go = [&went](std::string location) {
+        went.push_back(std::move(location));
+    };
+    return ports;
 }
 
 class SettingsAgainstStandIn : public ::testing::Test {
@@ -272,32 +302,15 @@ TEST_F(SettingsAgainstStandIn, SignOutWithAPendingRowAsksStaysAndThenDiscardsThr
     StandInDevice device(settingsAccount(coach, workspace), pathOf("signout.sqlite"));
     queueTacticOffline(device, "Unsent shape");
 
-    AuthRepository::Options options;
-    options.client = device.client();
-    options.database = std::shared_ptr<AppDatabase>(&device.database(), [](AppDatabase*) {});
-    auto auth = std::make_shared<AuthRepository>(std::move(options));
+    auto auth = deviceAuth(device);
     std::vector<std::string> went;
-    SettingsScreenModel::Ports ports;
-    ports.hasPendingChanges = [auth] {
-        return auth->hasPendingChanges();
-    };
-    ports.stopPush = [] {
-        return QtFuture::makeReadyFuture();
-    };
-    ports.signOut = [auth](bool force) {
-        return auth->signOut(force);
-    };
+    SettingsScreenModel::Ports ports = signOutPorts(auth, went);
     ports.discardPendingWork = [&device] {
         PendingWorkDiscard discard;
         discard.engine = std::shared_ptr<SyncEngine>(&device.engine(), [](SyncEngine*) {});
         discard.database = std::shared_ptr<AppDatabase>(&device.database(), [](AppDatabase*) {});
         discard.online = true;
         return discard.run();
-    };
-    ports.invalidateAuthState = [] {
-    };
-    ports.go = [&went](std::string location) {
-        went.push_back(std::move(location));
     };
     SettingsScreenModel model(std::make_shared<testing::ScriptedFacts>(), texts, ports);
 
@@ -322,6 +335,57 @@ TEST_F(SettingsAgainstStandIn, SignOutWithAPendingRowAsksStaysAndThenDiscardsThr
     const nlohmann::json log = standIn.admin("GET", "log?user=" + coach.id + "&path=/auth/v1/logout");
     EXPECT_EQ(log.size(), 1u) << log.dump();
     EXPECT_EQ(cloudTactics(coach, workspace), 0u);
+}
+
+/// The device tokens the user's own session can read, by token.
+std::vector<std::string> tokensOf(const StandInUser& user) {
+    std::vector<std::string> tokens;
+    for (const nlohmann::json& row :
+         StandInClient::shared().asUser(user, "GET", "/rest/v1/device_tokens?select=token&order=token").json()) {
+        tokens.push_back(row.value("token", std::string()));
+    }
+    return tokens;
+}
+
+TEST_F(SettingsAgainstStandIn, SignOutUnregistersTheHeldPushTokenOnceAndOnlyTheCallers) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser coach = standIn.createUser("push");
+    const StandInUser other = standIn.createUser("push");
+    const std::string workspace = standIn.createWorkspace(coach);
+    for (const auto& [user, token] : std::vector<std::pair<const StandInUser*, std::string>>{
+             {&coach, "device-a"}, {&coach, "device-b"}, {&other, "device-a"}}) {
+        ASSERT_LT(standIn.asUser(*user, "POST", "/rest/v1/device_tokens", {{"token", token}}).status, 300);
+    }
+    // A token row cannot be planted under another user's id.
+    EXPECT_GE(standIn.asUser(other, "POST", "/rest/v1/device_tokens", {{"user_id", coach.id}, {"token", "x"}})
+                  .status,
+              400);
+    StandInDevice device(settingsAccount(coach, workspace), pathOf("push.sqlite"));
+
+    // The app's own push service over the device's client, holding the token of this device.
+    ProviderContainer container({supabaseClientProvider.overrideWithValue(device.client())});
+    const std::shared_ptr<PushService> push = container.read(pushServiceProvider);
+    push->setToken("device-a");
+    auto auth = deviceAuth(device);
+    std::vector<std::string> went;
+    SettingsScreenModel::Ports ports = signOutPorts(auth, went);
+    ports.stopPush = [push] {
+        return push->stop();
+    };
+    SettingsScreenModel model(std::make_shared<testing::ScriptedFacts>(), texts, ports);
+
+    standIn.admin("DELETE", "log?user=" + coach.id);
+    for (int round = 0; round < 2; ++round) {
+        QFuture<void> signingOut = model.signOutFlow();
+        ASSERT_TRUE(waitUntil([&] { return signingOut.isFinished(); })) << round;
+    }
+    EXPECT_FALSE(auth->currentSession().has_value());
+    EXPECT_EQ(push->token(), std::nullopt);
+    const nlohmann::json calls =
+        standIn.admin("GET", "log?user=" + coach.id + "&path=/rest/v1/rpc/unregister_device_token");
+    EXPECT_EQ(calls.size(), 1u) << calls.dump();
+    EXPECT_EQ(tokensOf(coach), std::vector<std::string>{"device-b"});
+    EXPECT_EQ(tokensOf(other), std::vector<std::string>{"device-a"});
 }
 
 TEST_F(SettingsAgainstStandIn, ARemovedMemberSeesNoHeadsOfTheOldWorkspace) {

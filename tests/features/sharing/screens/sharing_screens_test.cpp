@@ -147,7 +147,8 @@ TEST(NotificationsScreen, ListsTheInboxAndShowsTheSelectionInEachLayout) {
             view.click(view.shown("notification-n1"));
             ASSERT_TRUE(waitUntil([&] { return view.shown("notification-detail") != nullptr; }));
             EXPECT_EQ(view.shown("notifications-list-pane") != nullptr, f.split);
-            EXPECT_TRUE(view.shown("notification-more"));
+            ASSERT_TRUE(view.shown("notification-more"));
+            EXPECT_EQ(view.shown("notification-more")->property("iconName").toString(), "more-vert");
             EXPECT_TRUE(view.shown("notifications-open")->isEnabled());
             view.shoot("notifications-selected-" + shot);
 
@@ -164,6 +165,23 @@ TEST(NotificationsScreen, ListsTheInboxAndShowsTheSelectionInEachLayout) {
             view.shoot("notifications-removed-" + shot);
         }
     }
+}
+
+TEST(NotificationsScreen, TheOverflowSaysWhyOfflineAndMoreOnline) {
+    SharingView view({1280, 800}, std::nullopt);
+    ASSERT_NE(view.load(SharingScreens::kNotificationsScreen), nullptr) << view.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return view.shown("notification-n1") != nullptr; }));
+    view.click(view.shown("notification-n1"));
+    ASSERT_TRUE(waitUntil([&] { return view.shown("notification-more") != nullptr; }));
+    const auto tooltip = [&] {
+        QQuickItem* more = view.shown("notification-more");
+        return more != nullptr ? more->property("tooltip").toString() : QStringLiteral("(no overflow)");
+    };
+    EXPECT_EQ(tooltip(), "Sign in online to use cloud features.");
+    view.session->set(SessionState::derive(AuthSessionUser{"u-1", "coach@club.example", Json::object()},
+                                           "https://backend.example", "key"));
+    view.connectivity->changes.add({"wifi"});
+    EXPECT_TRUE(waitUntil([&] { return tooltip() == "More"; })) << tooltip().toStdString();
 }
 
 TEST(NotificationsScreen, TheAppBarsTitleAndMarkAllReadStayApartInGermanInEachLayout) {
@@ -590,6 +608,56 @@ TEST(SharingViews, TheGatePagesAndTheOfflineSheetsFitEverySize) {
             }
             view.shoot(shot);
         }
+    }
+}
+
+// Shared content wears the theme's accent teal in both themes, the elevated compact badge a soft
+// black shadow, and the chosen scope the secondary fill with its own ink.
+TEST(SharingViews, SharedMarksWearTheAccentAndTheChosenScopeTheSecondaryFill) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        SharingView view({420, 240}, std::nullopt, dark);
+        const QByteArray source =
+            "import QtQuick\nimport Corvane.Theme\nimport Corvane.Sharing\n"
+            "Rectangle { color: Theme.background\n"
+            "  Row { x: 16; y: 16; spacing: 16\n"
+            "    SharedBadge { objectName: 'compact'; compact: true; elevated: true }\n"
+            "    SharedBadge { objectName: 'full'; elevated: true }\n"
+            "    SharedAvatar { displayName: 'Ana Lopez' } }\n"
+            "  LibraryScopeToggle { x: 16; y: 80; sharedScope: true } }";
+        ASSERT_NE(view.load("qrc:/sharing-marks.qml", source), nullptr) << view.qml.error();
+        ThemeObject* theme = ThemeObject::of(&view.qml.engine());
+        const QColor teal = QColor::fromRgba(0xFF08C7C5);
+        EXPECT_EQ(theme->accent(), teal);
+        QQuickItem* compact = view.shown("compact");
+        ASSERT_NE(compact, nullptr);
+        EXPECT_EQ(testing::findItem(compact, "shared-badge-disc")->property("color").value<QColor>(), teal);
+        EXPECT_EQ(testing::findItem(view.shown("full"), "app-badge")->property("color").value<QColor>(), teal);
+        EXPECT_EQ(view.shown("shared-avatar")->property("color").value<QColor>(), teal);
+        // The shadow is the kit's soft shadow (blur 6, black at 28 %), one pixel down.
+        QQuickItem* shadow = testing::findItem(compact, "shared-badge-shadow", true);
+        ASSERT_NE(shadow, nullptr);
+        EXPECT_EQ(shadow->property("blur").toReal(), 6);
+        EXPECT_EQ(shadow->property("offsetY").toReal(), 1);
+        EXPECT_EQ(shadow->property("color").value<QColor>(), QColor::fromRgbF(0, 0, 0, 0.28));
+        const struct {
+            const char* option;
+            QColor fill;
+            QColor ink;
+        } options[] = {
+            {"library-scope-shared", theme->secondary(), theme->onSecondary()},
+            {"library-scope-workspace", QColor(Qt::transparent), theme->onSurface()},
+        };
+        for (const auto& o : options) {
+            SCOPED_TRACE(o.option);
+            QQuickItem* option = view.shown(QString::fromLatin1(o.option));
+            ASSERT_NE(option, nullptr);
+            EXPECT_EQ(option->property("color").value<QColor>().rgba(), o.fill.rgba());
+            QQuickItem* label = view.shown(QString::fromLatin1(o.option) + "-label");
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->property("color").value<QColor>(), o.ink);
+        }
+        view.shoot(std::string("shared-marks-") + (dark ? "dark" : "light"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/sync/image/synced_image.h"
+#include "features/teams/domain/team_kit_looks.h"
 #include "tests/features/teams/data/team_fixture.h"
 
 namespace corvane::teams::testing {
@@ -168,9 +169,9 @@ TEST_F(TeamRepositoryTest, KitWritesChangeOnlyTheirColumns) {
     await(repository->updateGkKit(held, KitLook{KitStyle::sash, 0xFF00FF00, 0xFF000000, 0, 0xFF0000FF}));
     await(repository->updateOppositionKit(held, KitLook::plainOf(0xFF101010)));
     const db::Team row = team("t1");
-    EXPECT_EQ(KitLook::mainOf(row), (KitLook{KitStyle::stripes, 0xFF112233, 0xFF445566, 0xFF000001, 0}));
-    EXPECT_EQ(KitLook::gkOf(row), (KitLook{KitStyle::sash, 0xFF00FF00, 0xFF000000, 0, 0xFF0000FF}));
-    EXPECT_EQ(KitLook::oppositionOf(row), KitLook::plainOf(0xFF101010));
+    EXPECT_EQ(mainKitOf(row), (KitLook{KitStyle::stripes, 0xFF112233, 0xFF445566, 0xFF000001, 0}));
+    EXPECT_EQ(goalkeeperKitOf(row), (KitLook{KitStyle::sash, 0xFF00FF00, 0xFF000000, 0, 0xFF0000FF}));
+    EXPECT_EQ(oppositionKitOf(row), KitLook::plainOf(0xFF101010));
     EXPECT_EQ(row.name, "Rovers");
 
     await(repository->updateKit("t1", {0xFF000000, "HOOPS", 1, 2, 3}, {5, "halves", 6, 7, 8},

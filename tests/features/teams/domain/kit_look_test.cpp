@@ -1,4 +1,4 @@
-#include "features/teams/domain/kit_look.h"
+#include "core/painting/kit_look.h"
 
 #include <gtest/gtest.h>
 

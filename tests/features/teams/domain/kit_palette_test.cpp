@@ -59,9 +59,9 @@ TEST(KitLookOfTeam, ReadsEachKitsFiveColumns) {
     team.gkKitStyle = "sash";
     team.gkKitSecondaryColor = 0xFF000000;
 
-    EXPECT_EQ(KitLook::mainOf(team), (KitLook{KitStyle::stripes, 0xFF0A66D8, 0xFFFFFFFF, 0xFF123456, 0}));
-    EXPECT_EQ(KitLook::oppositionOf(team), (KitLook{KitStyle::plain, 0xFFE10600, 0xFFFFFFFF, 0, 0xFF00FF00}));
-    EXPECT_EQ(KitLook::gkOf(team), (KitLook{KitStyle::sash, 0xFFF5C400, 0xFF000000, 0, 0}));
+    EXPECT_EQ(mainKitOf(team), (KitLook{KitStyle::stripes, 0xFF0A66D8, 0xFFFFFFFF, 0xFF123456, 0}));
+    EXPECT_EQ(oppositionKitOf(team), (KitLook{KitStyle::plain, 0xFFE10600, 0xFFFFFFFF, 0, 0xFF00FF00}));
+    EXPECT_EQ(goalkeeperKitOf(team), (KitLook{KitStyle::sash, 0xFFF5C400, 0xFF000000, 0, 0}));
 }
 
 TEST(TeamKitLooks, BuiltInTeamAndMatchKits) {
@@ -77,19 +77,19 @@ TEST(TeamKitLooks, BuiltInTeamAndMatchKits) {
     opponent.gkKitColor = 0xFF00FF00;
 
     const TeamKitLooks alone = TeamKitLooks::forMatch(nullptr, &own);
-    EXPECT_EQ(alone.main, KitLook::mainOf(own));
+    EXPECT_EQ(alone.main, mainKitOf(own));
     EXPECT_EQ(alone.opposition.primary, 0xFF333333u);
     EXPECT_EQ(alone.oppositionGoalkeeper, std::nullopt);
 
     const TeamKitLooks match = TeamKitLooks::forMatch(&opponent, &own);
-    EXPECT_EQ(match.main, KitLook::mainOf(own));
-    EXPECT_EQ(match.goalkeeper, KitLook::gkOf(own));
-    EXPECT_EQ(match.opposition, KitLook::mainOf(opponent));
-    EXPECT_EQ(match.oppositionGoalkeeper, KitLook::gkOf(opponent));
+    EXPECT_EQ(match.main, mainKitOf(own));
+    EXPECT_EQ(match.goalkeeper, goalkeeperKitOf(own));
+    EXPECT_EQ(match.opposition, mainKitOf(opponent));
+    EXPECT_EQ(match.oppositionGoalkeeper, goalkeeperKitOf(opponent));
 
     const TeamKitLooks noOwn = TeamKitLooks::forMatch(&opponent, nullptr);
     EXPECT_EQ(noOwn.main, builtIn.main);
-    EXPECT_EQ(noOwn.opposition, KitLook::mainOf(opponent));
+    EXPECT_EQ(noOwn.opposition, mainKitOf(opponent));
 
     const std::unordered_set<TeamKitLooks> distinct{alone, match, TeamKitLooks::forMatch(&opponent, &own)};
     EXPECT_EQ(distinct.size(), 2U);

@@ -12,6 +12,8 @@
 #include "core/database/tables/all_tables.h"
 #include "core/layout/app_ui_adapter.h"
 #include "features/authentication/data/session_provider.h"
+#include "features/teams/domain/kit_palette.h"
+#include "features/teams/presentation/kit_color_choice.h"
 #include "features/teams/presentation/teams_screens.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "features/workspaces/presentation/workspace_screens.h"
@@ -717,6 +719,28 @@ TEST(TeamsLibraryScreen, TheEditorSavesIdentityAndWritesKitsAtOnce) {
     ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("save-team-edit")) == nullptr; }));
     EXPECT_EQ(stored().shortCode, "ROV");
     EXPECT_EQ(stored().kitColor, 0xFFDC2626);
+}
+
+TEST(TeamsLibraryScreen, EverySwatchTicksInTheKitPalettesInkNotTheThemes) {
+    LibraryScreen screen({1440, 900}, std::nullopt);
+    screen.addTeam("t1", "Rovers", "club", kSquad);
+    ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("team-edit-t1") != nullptr; }));
+    screen.click(screen.shown("team-edit-t1"));
+    ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("kit-editor-main")) != nullptr; }));
+    QQuickItem* editor = screen.popupItem(QStringLiteral("kit-editor-main"));
+    std::vector<teams::KitArgb> swatches = teams::kitSwatches();
+    // Sky blue is light enough for the theme's dark ink but takes the palette's white tick.
+    ASSERT_NE(std::find(swatches.begin(), swatches.end(), 0xFF38BDF8u), swatches.end());
+    EXPECT_EQ(teams::KitPalette::inkOn(0xFF38BDF8u), 0xFFFFFFFFu);
+    for (teams::KitArgb swatch : swatches) {
+        SCOPED_TRACE(teams::kitSwatchKey(swatch));
+        QQuickItem* button = testing::findItem(editor, QString::fromStdString(teams::kitSwatchKey(swatch)), true);
+        ASSERT_NE(button, nullptr);
+        QQuickItem* tick = testing::findItem(button, QStringLiteral("kit-swatch-tick"));
+        ASSERT_NE(tick, nullptr);
+        EXPECT_EQ(tick->property("color").value<QColor>().rgba(), teams::KitPalette::inkOn(swatch));
+    }
 }
 
 TEST(TeamsLibraryScreen, TheEditorShowsTheTeamsShirtsAndSelectsASwatchOnlyAtItsAlpha) {

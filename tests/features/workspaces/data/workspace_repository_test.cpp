@@ -173,7 +173,7 @@ TEST_F(WorkspaceRepositoryTest, AReaderNeverSeesTheNewActiveIdWithTheOldRole) {
     }
 }
 
-TEST_F(WorkspaceRepositoryTest, TheStoredRoleFollowsTheMembershipsAndTheUser) {
+TEST_F(WorkspaceRepositoryTest, TheStoredRoleAndWorkspaceFollowTheMembershipsAndTheUser) {
     addWorkspace("w-club", "Club");
     addWorkspace("w-other", "Other");
     addMember("w-club", "u-1", "editor");
@@ -186,24 +186,29 @@ TEST_F(WorkspaceRepositoryTest, TheStoredRoleFollowsTheMembershipsAndTheUser) {
         std::function<void()> change;
         std::optional<std::string> user;
         std::string expectedRole;
+        std::string expectedId;
     };
     const std::vector<Step> steps = {
-        {"a demoted editor", [&] { setRole("w-club", "u-1", "viewer"); }, "u-1", "viewer"},
-        {"a promoted viewer", [&] { setRole("w-club", "u-1", "owner"); }, "u-1", "owner"},
-        {"another user in the same workspace", [] {}, "u-2", "viewer"},
-        {"a stale active id falls back to the first membership", [&] {
+        {"a demoted editor", [&] { setRole("w-club", "u-1", "viewer"); }, "u-1", "viewer", "w-club"},
+        {"a promoted viewer", [&] { setRole("w-club", "u-1", "owner"); }, "u-1", "owner", "w-club"},
+        {"another user in the same workspace", [] {}, "u-2", "viewer", "w-club"},
+        {"a stale active id falls back to the first membership, stored so that a restart shows it", [&] {
              addMember("w-other", "u-3", "editor");
              await(database->setSetting("active_workspace_id", "w-gone"));
-         }, "u-3", "editor"},
-        {"a user without memberships", [] {}, "u-none", "viewer"},
-        {"nobody signed in", [] {}, std::nullopt, "viewer"},
+         }, "u-3", "editor", "w-other"},
+        {"no id stored: the workspace shown is stored", [&] {
+             await(database->customStatement("DELETE FROM app_settings WHERE key = 'active_workspace_id'"));
+         }, "u-1", "owner", "w-club"},
+        {"a user without memberships keeps the stored id", [] {}, "u-none", "viewer", "w-club"},
+        {"nobody signed in", [] {}, std::nullopt, "viewer", "w-club"},
     };
     for (const Step& step : steps) {
         step.change();
         await(repository(step.user).syncStoredRole());
         EXPECT_EQ(setting("active_workspace_role"), step.expectedRole) << step.what;
+        EXPECT_EQ(setting("active_workspace_id"), step.expectedId) << step.what;
     }
-    EXPECT_EQ(setting("writes_frozen"), "true") << "only the role is rewritten";
+    EXPECT_EQ(setting("writes_frozen"), "true") << "only the role and the id are rewritten";
 }
 
 TEST_F(WorkspaceRepositoryTest, PeopleListActiveMembersInJoinOrderWithTheirProfiles) {

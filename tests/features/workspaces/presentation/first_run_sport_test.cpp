@@ -18,6 +18,7 @@
 #include "shared/theme/theme_object.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/item_search.h"
+#include "tests/support/layout_audit.h"
 #include "tests/support/screen_harness.h"
 
 namespace corvane {
@@ -80,16 +81,17 @@ TEST(SportChoiceGridLayout, RowsFollowTheColumnsAndAnUnboundedWidthKeepsSquareTi
     EXPECT_EQ(sportRailColor("curling"), 0xFF4ADE80U);
 }
 
-/// A local-mode container over a database file, with the catalog in English.
+/// A local-mode container over a database file, with the catalog in English or in `language`.
 struct ScreenFixture {
-    explicit ScreenFixture(AppConfig config = AppConfig{}) {
+    explicit ScreenFixture(AppConfig config = AppConfig{}, std::string language = "en") {
         BootstrapOutcome outcome{config, SharedPreferences::inMemory()};
         std::vector<ProviderOverride> overrides = outcome.overrides();
         overrides.push_back(appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }));
         container = std::make_unique<ProviderContainer>(std::move(overrides));
         container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
         catalog = std::make_unique<AppCatalog>(
-            std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
+            std::make_shared<LocaleController>(SharedPreferences::inMemory()),
+            [language] { return Locale(language); });
     }
     ~ScreenFixture() { testing::drainEvents(); }
 
@@ -168,9 +170,12 @@ TEST(FirstRunSportModel, AFailedCreationShowsItsTextKeepsTheSportAndAllowsAnothe
 
 /// The screen itself, offscreen, as the router would show it.
 struct LoadedScreen : testing::ScreenHarness {
-    explicit LoadedScreen(QSize size, AppConfig config = AppConfig{})
-        : ScreenHarness({nullptr, size, std::nullopt}), f(config) {
+    explicit LoadedScreen(QSize size, AppConfig config = AppConfig{}) : LoadedScreen({nullptr, size, std::nullopt}, config) {}
+    explicit LoadedScreen(testing::FormFactor form, AppConfig config = AppConfig{}, std::string language = "en",
+                          bool dark = false)
+        : ScreenHarness(form, dark), f(config, std::move(language)) {
         styleApp(*f.catalog);
+        adaptToWindow();
         installWorkspaceScreens(qml.engine(), *f.container, *f.catalog, f.catalog.get());
         show(QUrl(WorkspaceScreens::kFirstRunScreen));  // animations (the button's width) run only in a shown
                                                         // window
@@ -207,6 +212,106 @@ TEST(FirstRunSportScreen, TheSplitCardHighlightsThePickedSport) {
     EXPECT_TRUE(handball->property("selected").toBool());
     EXPECT_FALSE(screen.item("sport-card-football")->property("selected").toBool());
     EXPECT_TRUE(screen.item("first-run-rail-handball")->property("current").toBool());
+}
+
+// The brand panel runs its green from corner to corner, rings the unpicked sports with clear dots,
+// lets the picked one glow, and shows its motto whole in German as in English.
+TEST(FirstRunSportScreen, TheBrandPanelsGradientRunsCornerToCornerAndItsTextsShowWhole) {
+    for (const testing::FormFactor& form : {testing::FormFactor{"desktop", {1280, 720}, std::nullopt}, testing::kPhone}) {
+        for (const char* language : {"en", "de"}) {
+            for (const bool dark : {false, true}) {
+                SCOPED_TRACE(std::string(form.label) + " " + language + (dark ? " dark" : " light"));
+                LoadedScreen screen(form, AppConfig{}, language, dark);
+                ASSERT_NE(screen.root, nullptr) << screen.qml.error();
+                ASSERT_TRUE(waitUntil([&] { return screen.visible("sport-card-handball") != nullptr; }));
+                screen.click(screen.visible("sport-card-handball"), "the handball card");
+                ASSERT_TRUE(waitUntil([&] { return screen.visible("first-run-continue")->isEnabled(); }));
+                screen.settleTransitions();
+                const bool split = std::string(form.label) == "desktop";
+                QQuickItem* brand = screen.visible(split ? "first-run-brand-panel" : "first-run-brand-strip");
+                ASSERT_NE(brand, nullptr);
+                EXPECT_EQ(testing::cutTexts(brand), std::vector<std::string>{});
+                if (split) {
+                    for (const char* sport : {"football", "handball"}) {
+                        SCOPED_TRACE(sport);
+                        QQuickItem* dot = screen.item((std::string("first-run-rail-") + sport).c_str());
+                        ASSERT_NE(dot, nullptr);
+                        const bool picked = std::string(sport) == "handball";
+                        EXPECT_EQ(dot->property("color").value<QColor>().alpha() == 0, !picked)
+                            << "clear unless picked";
+                        QQuickItem* glow = testing::findItem(dot, QStringLiteral("first-run-rail-glow"));
+                        ASSERT_NE(glow, nullptr);
+                        EXPECT_EQ(glow->opacity(), picked ? 1 : 0);
+                    }
+                    // Down the left edge and across the middle the green darkens: the light corner
+                    // is the top left one.
+                    const QImage picture = screen.qml.window().grabWindow();
+                    const auto brightness = [&](double x, double y) {
+                        const QColor c = picture.pixelColor(brand->mapToScene(QPointF(x, y)).toPoint());
+                        return c.red() + c.green() + c.blue();
+                    };
+                    const double w = brand->width();
+                    const double h = brand->height();
+                    EXPECT_GT(brightness(8, h * 0.2), brightness(8, h * 0.5));
+                    EXPECT_GT(brightness(8, h * 0.45), brightness(w - 8, h * 0.45));
+                }
+                screen.shoot(std::string("first-run-") + language);
+            }
+        }
+    }
+}
+
+// The split card stands inside the safe area with its margin, the stacked chooser and its button
+// clear of the bottom inset, the brand strip's content below the top one (its gradient reaching under
+// it), at each form factor.
+TEST(FirstRunSportScreen, TheCardTheChooserAndTheStripKeepClearOfTheSafeArea) {
+    const struct {
+        testing::FormFactor form;
+        double left, top, right, bottom;
+        bool split;
+    } cases[] = {
+        {testing::kPhone, 0, 47, 0, 34, false},
+        {testing::kPhoneLandscape, 20, 0, 20, 21, true},
+        {testing::kTablet, 0, 24, 0, 20, true},
+        {{"desktop", {1280, 720}, TargetPlatform::gnuLinux}, 0, 0, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form.label);
+        LoadedScreen screen(c.form);
+        ASSERT_NE(screen.root, nullptr) << screen.qml.error();
+        screen.setSystemInsets({c.left, c.top, c.right, c.bottom});
+        ASSERT_TRUE(waitUntil([&] { return screen.visible("first-run-continue") != nullptr; }));
+        screen.settle();
+        const QSize window = c.form.size;
+        const auto boxOf = [](const QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QRectF button = boxOf(screen.visible("first-run-continue"));
+        EXPECT_LE(button.bottom(), window.height() - c.bottom - 16 + 0.5);
+        EXPECT_GE(button.left(), c.left);
+        EXPECT_LE(button.right(), window.width() - c.right + 0.5);
+        ASSERT_EQ(screen.visible("first-run-split") != nullptr, c.split);
+        if (c.split) {
+            const QRectF card = boxOf(screen.visible("first-run-card"));
+            EXPECT_GE(card.left(), c.left + 24 - 0.5);
+            EXPECT_LE(card.right(), window.width() - c.right - 24 + 0.5);
+            EXPECT_GE(card.top(), c.top + 24 - 0.5);
+            EXPECT_LE(card.bottom(), window.height() - c.bottom - 24 + 0.5);
+            // The brand panel's motto stands whole in the panel, on two lines where it is narrow.
+            QQuickItem* motto = screen.visible("first-run-motto");
+            ASSERT_NE(motto, nullptr);
+            EXPECT_LE(motto->property("contentWidth").toDouble(), motto->width() + 0.5);
+            EXPECT_LE(boxOf(motto).right(), boxOf(screen.visible("first-run-brand-panel")).right());
+        } else {
+            const QRectF strip = boxOf(screen.visible("first-run-brand-strip"));
+            EXPECT_EQ(strip.top(), 0) << "the gradient reaches under the top inset";
+            EXPECT_EQ(boxOf(screen.item("first-run-brand-strip-content")).top(), c.top);
+            const QRectF chooser = boxOf(screen.visible("first-run-stacked"));
+            EXPECT_EQ(chooser.top(), strip.bottom() + 24);
+            EXPECT_EQ(chooser.bottom(), window.height() - c.bottom - 16);
+        }
+        screen.shoot("first-run-safe-area");
+    }
 }
 
 TEST(SportChoiceGrid, CardsOutsideTheEnabledSetAreDimmedAndIgnoreTaps) {
@@ -257,7 +362,7 @@ TEST(WorkspaceUnavailable, ASignedInUserSeesProgressAndNobodyIsAskedToSignIn) {
         QQuickItem* empty = screen.item("workspace-unavailable-empty");
         EXPECT_EQ(empty->isVisible(), !signedIn);
         // The kit's empty state with the outlined ball, and nothing to press.
-        EXPECT_EQ(empty->property("icon").toString(), "sports");
+        EXPECT_EQ(empty->property("icon").toString(), "sports-soccer-outlined");
         EXPECT_EQ(empty->property("title").toString(), "No workspace");
         EXPECT_EQ(empty->property("message").toString(), "Sign in to open your tactical workspace.");
         EXPECT_FALSE(empty->property("showAction").toBool());

@@ -120,6 +120,13 @@ TEST_F(WorkspaceControlRulesTest, LabelsSizesAndSubtitles) {
         "Reserves, Rugby, Shared with you");
     EXPECT_EQ(WorkspaceControls::identityLabel(*l, workspace("w", "Reserves", "u-2", "rugby"), std::nullopt),
               "Reserves, Rugby");
+    // A workspace without a name shows the fallback text, in the switcher and in its identity.
+    for (const char* blank : {"", "   "}) {
+        EXPECT_EQ(WorkspaceControls::displayName(*l, workspace("w", blank, "u-1", "rugby")), "Workspaces");
+        EXPECT_EQ(WorkspaceControls::identityLabel(*l, workspace("w", blank, "u-1", "rugby"), std::nullopt),
+                  "Workspaces, Rugby");
+    }
+    EXPECT_EQ(WorkspaceControls::displayName(*l, workspace("w", "Reserves", "u-1", "rugby")), "Reserves");
     EXPECT_EQ(WorkspaceControls::menuWidth(180), 205);
     EXPECT_EQ(WorkspaceControls::menuWidth(260), 260);
     for (const auto& [width, columns, compact] : std::vector<std::tuple<double, int, bool>>{
@@ -143,8 +150,9 @@ TEST_F(WorkspaceControlRulesTest, LabelsSizesAndSubtitles) {
 /// The controls in a window over a signed-in client of a scripted backend and a real database
 /// holding the user's workspaces.
 struct LoadedControls : testing::ScreenHarness {
-    LoadedControls(const char* source, std::string connection = "wifi", std::string role = "owner")
-        : ScreenHarness({nullptr, {900, 700}, std::nullopt}) {
+    LoadedControls(const char* source, std::string connection = "wifi", std::string role = "owner",
+                   QSize size = {900, 700})
+        : ScreenHarness({nullptr, size, std::nullopt}, testing::shotsDark()) {
         seed(role);
         BootstrapOutcome outcome{AppConfig::fromValues(server.url(), "key"), SharedPreferences::inMemory()};
         std::vector<ProviderOverride> overrides = outcome.overrides();
@@ -265,6 +273,16 @@ TEST(WorkspaceSwitcherScreenTest, ShowsTheActiveWorkspaceAndSwitchesFromItsMenu)
     ASSERT_TRUE(waitUntil([&] { return page.item("workspace-switcher-shared") != nullptr; }));
 }
 
+TEST(WorkspaceSwitcherScreenTest, AWorkspaceWithoutANameShowsTheFallback) {
+    LoadedControls page(kSwitcherPage);
+    ASSERT_NE(page.root, nullptr) << page.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return page.text("workspace-switcher-name") == "club U19"; }));
+    await(page.database->update(db::WorkspacesCompanion{.name = std::string()},
+                                db::WorkspacesTable::id.equals("w-club")));
+    EXPECT_TRUE(waitUntil([&] { return page.text("workspace-switcher-name") == "Workspaces"; }))
+        << page.text("workspace-switcher-name").toStdString();
+}
+
 TEST(WorkspaceSwitcherScreenTest, OfflineTheCreateButtonIsDisabled) {
     LoadedControls page(kSwitcherPage, "none");
     ASSERT_NE(page.root, nullptr) << page.qml.error();
@@ -323,6 +341,37 @@ TEST(CreateWorkspaceSheetTest, ALockedSportLeavesOnlyItsCardEnabled) {
     for (const char* other :
          {"sport-card-football", "sport-card-futsal", "sport-card-handball", "sport-card-basketball"}) {
         EXPECT_FALSE(page.item(other)->isEnabled()) << other;
+    }
+}
+
+// Both footers carry the lock beside the note and an outlined Cancel under or before the filled
+// Create.
+TEST(CreateWorkspaceSheetTest, BothFootersShowTheLockAndAnOutlinedCancel) {
+    const struct {
+        QSize size;
+        const char* footer;
+        const char* cancel;
+    } forms[] = {{{900, 700}, "create-workspace-footer", "create-workspace-cancel"},
+                 {{390, 844}, "create-workspace-footer-compact", "create-workspace-cancel-stacked"}};
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.footer);
+        LoadedControls page(kLockedSheet, "wifi", "owner", f.size);
+        ASSERT_NE(page.root, nullptr) << page.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return page.item(f.footer) != nullptr; }));
+        EXPECT_EQ(page.item("create-workspace-note-icon")->property("name").toString(), "lock");
+        EXPECT_EQ(page.item(f.cancel)->property("variant").toString(), "outlined");
+        EXPECT_EQ(page.item("create-workspace-submit")->property("variant").toString(), "filled");
+        // The sheet scrolls as a whole on a phone: the shot shows its end.
+        for (QQuickItem* above = page.item(f.footer); above != nullptr; above = above->parentItem()) {
+            if (above->inherits("QQuickFlickable")) {
+                above->setProperty("contentY",
+                                   std::max(0.0, above->property("contentHeight").toReal() - above->height()));
+                break;
+            }
+        }
+        page.settle();
+        page.shoot(std::string("create-workspace-") + (f.size.width() < 520 ? "phone" : "desktop") +
+                   (page.dark() ? "-dark" : "-light"));
     }
 }
 
@@ -451,10 +500,10 @@ TEST(WorkspaceTilesTest, RenameValidatesInTheDialogAndLeaveAsksOnce) {
     QMetaObject::invokeMethod(owner.item("rename-workspace-field"), "textEdited");
     owner.click("rename-workspace-save");
     ASSERT_TRUE(waitUntil(
-        [&] { return owner.text("rename-workspace-error") == "Name must be between 1 and 20 characters."; }));
+        [&] { return owner.item("rename-workspace-field")->property("errorText").toString() == "Name must be between 1 and 20 characters."; }));
     owner.item("rename-workspace-field")->setProperty("text", "  First team ");
     QMetaObject::invokeMethod(owner.item("rename-workspace-field"), "textEdited");
-    EXPECT_EQ(owner.item("rename-workspace-error"), nullptr);
+    EXPECT_EQ(owner.item("rename-workspace-field")->property("errorText").toString(), "");
     owner.server.script("/rest/v1/rpc/rename_workspace", {200, ""});
     owner.click("rename-workspace-save");
     ASSERT_TRUE(waitUntil([&] {

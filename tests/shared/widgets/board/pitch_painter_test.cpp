@@ -4,8 +4,13 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
+#include "core/sports/built_in_field_views.h"
 #include "core/sports/sport_camera.h"
+#include "core/surfaces/basketball_pitch_paths.h"
 #include "core/sports/sport_registry.h"
 #include "tests/support/painted_image.h"
 
@@ -194,6 +199,62 @@ TEST(PitchPainter, AnEmptyRectPaintsNothing) {
     PitchPainter(cameraOf("football"), "football").paint(canvas, QSizeF(0, 0));
     canvas.end();
     EXPECT_TRUE(isBlank(image));
+}
+
+}  // namespace
+}  // namespace corvane::board
+
+namespace corvane::board {
+namespace {
+
+double luminance(QRgb c) {
+    return 0.2126 * qRed(c) + 0.7152 * qGreen(c) + 0.0722 * qBlue(c);
+}
+
+QRgb over(QRgb below, QRgb ink) {
+    const double a = qAlpha(ink) / 255.0;
+    const auto mix = [a](int b, int i) { return static_cast<int>(std::lround(b * (1 - a) + i * a)); };
+    return qRgb(mix(qRed(below), qRed(ink)), mix(qGreen(below), qGreen(ink)), mix(qBlue(below), qBlue(ink)));
+}
+
+// The ring and net cast one even shadow: where its strands cross it is no darker than where the
+// stand's shadow lies under it, never the dark blot of a ball.
+TEST(PitchPainter, TheBasketsShadowIsOneEvenShade) {
+    // The full-court view on a desktop board, where the net's shadow is a few pixels across.
+    const geometry::PitchCamera camera =
+        cameraOf("basketball", sports::BuiltInFieldViews::fullFor("basketball").camera);
+    const int w = 1600;
+    const int h = 900;
+    const QImage court = render(PitchPainter(camera, "basketball", {.paintEquipment = false}), w, h)
+                             .convertToFormat(QImage::Format_RGB32);
+    for (int end = 0; end < 2; ++end) {
+        QRectF box;
+        for (const auto& strand : surfaces::BasketballPitchPaths::basketShadow(end)) {
+            for (const auto& p : strand) {
+                if (const auto view = camera.project(p.x, p.y, p.z)) {
+                    box |= QRectF(QPointF(view->x * w, view->y * h), QSizeF(1, 1));
+                }
+            }
+        }
+        const QRect area = box.toAlignedRect().adjusted(-2, -2, 2, 2) & court.rect();
+        ASSERT_FALSE(area.isEmpty()) << end;
+        // The surface round the shadow, and the darkest two shadows over it may make.
+        std::vector<QRgb> rim;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            rim.push_back(court.pixel(x, area.top()));
+            rim.push_back(court.pixel(x, area.bottom()));
+        }
+        std::sort(rim.begin(), rim.end(), [](QRgb a, QRgb b) { return luminance(a) < luminance(b); });
+        const QRgb surface = rim[rim.size() / 2];
+        const QRgb twice = over(over(surface, 0x552A1A10), 0x552A1A10);
+        double darkest = 255.0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                darkest = std::min(darkest, luminance(court.pixel(x, y)));
+            }
+        }
+        EXPECT_GE(darkest, luminance(twice) - 10.0) << "end " << end;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // connection. Each is answered in its route's shape and the server goes on serving.
 #include <QTcpSocket>
 #include <QUrl>
+#include <random>
 
 #include "tests/support/qt_wait.h"
 #include "tests/tools/backend/server/standin_test_support.h"
@@ -122,6 +123,55 @@ TEST(StandInOutsideInput, TextWithANulByteIsRefusedAsPostgresRefusesIt) {
         EXPECT_EQ(replies[i].status, 400) << replies[i].body.toStdString();
         EXPECT_EQ(replies[i].json()["code"], "22P05") << replies[i].body.toStdString();
     }
+}
+
+// Ids out of bounds or out of form, and values the database itself cannot take, are refused per
+// operation in the push's own words; the other operations of the call are stored all the same.
+TEST(StandInOutsideInput, AMalformedPushOperationIsRejectedWithoutTheDatabasesWords) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser user = standIn.createUser();
+    const std::string workspace = standIn.createWorkspace(user);
+    std::string noise(10240, 'x');
+    std::mt19937 random(7);
+    for (char& c : noise) {
+        c = static_cast<char>(std::uniform_int_distribution<int>(33, 126)(random));
+    }
+    const nlohmann::json good = pushOp(freshId(), "tactics", freshId(), 0, {{"workspace_id", workspace}});
+    struct Case {
+        const char* what;
+        nlohmann::json op;
+        std::string message;
+    };
+    nlohmann::json bent = pushOp(freshId(), "tactics", freshId(), 0, {{"workspace_id", workspace}});
+    bent["row"]["deleted_at"] = "yesterday-ish";
+    const std::vector<Case> cases{
+        {"a 10 KB root id", pushOp(freshId(), "tactics", noise, 0, {{"workspace_id", workspace}}),
+         "id must be 1 to 128 letters, digits or ._:-"},
+        {"an id with a space", pushOp(freshId(), "teams", "a b", 0, {{"workspace_id", workspace}}),
+         "id must be 1 to 128 letters, digits or ._:-"},
+        {"a 10 KB op id", pushOp(noise, "tactics", freshId(), 0, {{"workspace_id", workspace}}),
+         "op_id must be 1 to 128 letters, digits or ._:-"},
+        {"a 10 KB workspace id", pushOp(freshId(), "tactics", freshId(), 0, {{"workspace_id", noise}}),
+         "workspace_id must be 1 to 128 letters, digits or ._:-"},
+        {"a 10 KB table", pushOp(freshId(), noise, freshId(), 0, {{"workspace_id", workspace}}),
+         "unknown table " + noise.substr(0, 64)},
+        {"a time the database cannot read", bent, "The cloud could not store this item."},
+    };
+    nlohmann::json ops = nlohmann::json::array();
+    for (const Case& c : cases) {
+        ops.push_back(c.op);
+    }
+    ops.push_back(good);
+    const StandInReply reply = standIn.rpc(user, "sync_push", {{"p_ops", ops}});
+    ASSERT_EQ(reply.status, 200) << reply.body.toStdString().substr(0, 400);
+    const nlohmann::json results = reply.json()["results"];
+    ASSERT_EQ(results.size(), cases.size() + 1);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(results[i]["status"], "rejected");
+        EXPECT_EQ(results[i].value("message", std::string()), cases[i].message);
+    }
+    EXPECT_EQ(results.back()["status"], "applied") << results.back().dump();
 }
 
 TEST(StandInOutsideInput, HeadRepliesCarryHeadersOnlySoAKeptConnectionGoesOn) {

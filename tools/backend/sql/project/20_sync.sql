@@ -6,6 +6,13 @@ language sql immutable as $$
   select array['teams', 'players', 'field_views', 'tactics', 'matches', 'match_tactics']
 $$;
 
+-- An id the sync procedures store or key by (an operation's, a root's, a workspace's): 1 to 128
+-- letters, digits and "._:-", checked before it reaches a lock, an index or a message.
+create or replace function public.sync_is_id(p_value text) returns boolean
+language sql immutable as $$
+  select coalesce(p_value ~ '^[A-Za-z0-9._:-]{1,128}$', false)
+$$;
+
 -- Every root row with its table's wire name, for the feeds. Owned by the database owner and granted
 -- to no caller: only the security-definer procedures below read it.
 create or replace view public.sync_root_rows as
@@ -55,7 +62,8 @@ begin
       begin
         select workspace_id, version, body, updated_at into v_stored from public.%I where id = p_id for update;
         if found and v_stored.workspace_id <> p_workspace_id then
-          raise exception using errcode = '42501', message = 'a row cannot move to another workspace';
+          raise exception using errcode = '42501', hint = 'sync',
+            message = 'a row cannot move to another workspace';
         end if;
         if found and v_stored.version <> p_base then
           o_status := 'stale';
@@ -130,6 +138,7 @@ declare
   v_new boolean[] := '{}';
   v_seqs bigint[] := '{}';
   v_i integer;
+  v_hint text;
 begin
   if v_uid is null then
     raise exception using errcode = '42501', message = 'no user in this request';
@@ -144,29 +153,43 @@ begin
     v_op_id := v_op ->> 'op_id';
     -- Whether the caller writes in the workspace is asked once per call.
     v_workspace := v_op -> 'row' ->> 'workspace_id';
-    if v_workspace is not null and not v_writable ? v_workspace then
+    if public.sync_is_id(v_workspace) and not v_writable ? v_workspace then
       v_writable := v_writable || jsonb_build_object(v_workspace, public.is_workspace_writer(v_workspace));
     end if;
     -- Each operation is a subtransaction: a refusal undoes that operation alone.
     begin
       if v_op_id is null then
-        raise exception using errcode = '22023', message = 'op_id is required';
+        raise exception using errcode = '22023', message = 'op_id is required', hint = 'sync';
+      end if;
+      if not public.sync_is_id(v_op_id) then
+        raise exception using errcode = '22023', message = 'op_id must be 1 to 128 letters, digits or ._:-',
+          hint = 'sync';
       end if;
       v_table := v_op ->> 'table';
       if v_table is null or not (v_table = any (public.sync_root_tables())) then
-        raise exception using errcode = '22023', message = format('unknown table %s', coalesce(v_table, 'null'));
+        raise exception using errcode = '22023', hint = 'sync',
+          message = format('unknown table %s', coalesce(left(v_table, 64), 'null'));
       end if;
       v_id := v_op ->> 'id';
       v_row := v_op -> 'row';
       if v_id is null or jsonb_typeof(v_row) is distinct from 'object' then
-        raise exception using errcode = '22023', message = 'id and an object row are required';
+        raise exception using errcode = '22023', message = 'id and an object row are required', hint = 'sync';
+      end if;
+      if not public.sync_is_id(v_id) then
+        raise exception using errcode = '22023', message = 'id must be 1 to 128 letters, digits or ._:-',
+          hint = 'sync';
       end if;
       if (v_row ->> 'id') is distinct from v_id then
-        raise exception using errcode = '22023', message = 'the row''s id differs from the operation''s id';
+        raise exception using errcode = '22023', message = 'the row''s id differs from the operation''s id',
+          hint = 'sync';
+      end if;
+      if v_workspace is not null and not public.sync_is_id(v_workspace) then
+        raise exception using errcode = '22023',
+          message = 'workspace_id must be 1 to 128 letters, digits or ._:-', hint = 'sync';
       end if;
       -- The version the client started from: without it a write would land over any stored one.
       if jsonb_typeof(v_op -> 'base_version') is distinct from 'number' then
-        raise exception using errcode = '22023', message = 'base_version must be an integer';
+        raise exception using errcode = '22023', message = 'base_version must be an integer', hint = 'sync';
       end if;
       v_base := (v_op ->> 'base_version')::bigint;
       v_key := v_table || '/' || v_id;
@@ -185,14 +208,16 @@ begin
           v_done_workspace := v_workspaces[(v_written ->> (v_done_table || '/' || v_done_root))::integer];
         end if;
         if v_done_workspace is null or not public.is_workspace_writer(v_done_workspace) then
-          raise exception using errcode = '42501', message = 'not allowed to write in this workspace';
+          raise exception using errcode = '42501', hint = 'sync',
+            message = 'not allowed to write in this workspace';
         end if;
         v_results := v_results || jsonb_build_object('op_id', v_op_id, 'status', 'applied', 'version', v_done);
         continue;
       end if;
 
       if v_workspace is null or not (v_writable ->> v_workspace)::boolean then
-        raise exception using errcode = '42501', message = 'not allowed to write in this workspace';
+        raise exception using errcode = '42501', hint = 'sync',
+            message = 'not allowed to write in this workspace';
       end if;
       v_deleted := (v_row ->> 'deleted_at')::timestamptz;
 
@@ -200,7 +225,8 @@ begin
       if v_at is not null then
         -- A root this call already writes: the operation applies to the row as it is to be stored.
         if v_workspaces[v_at] <> v_workspace then
-          raise exception using errcode = '42501', message = 'a row cannot move to another workspace';
+          raise exception using errcode = '42501', hint = 'sync',
+            message = 'a row cannot move to another workspace';
         end if;
         if v_versions[v_at] <> v_base then
           v_results := v_results || jsonb_build_object('op_id', v_op_id, 'status', 'stale', 'row',
@@ -241,8 +267,10 @@ begin
       v_deleted_at[v_at] := v_deleted;
       v_results := v_results || jsonb_build_object('op_id', v_op_id, 'status', 'applied', 'version', v_version);
     exception when others then
+      -- The refusals above say what was wrong; the database's own words stay here.
+      get stacked diagnostics v_hint = pg_exception_hint;
       v_results := v_results || jsonb_build_object('op_id', v_op_id, 'status', 'rejected', 'code', sqlstate,
-                                                   'message', sqlerrm);
+        'message', case when v_hint = 'sync' then sqlerrm else 'The cloud could not store this item.' end);
     end;
   end loop;
   -- The rows are stored last, with their places in the feed in the order of their operations,

@@ -104,8 +104,10 @@ Rectangle {
                 model: [{ tab: "required", label: Catalog.strings.fieldViewsRequired }, { tab: "optional", label: Catalog.strings.fieldViewsOptional }]
                 delegate: Item {
                     id: tab
+                    // A delegate: the panel comes only through this.
+                    readonly property CalibrationLandmarkPanel host: panel // qmllint disable unqualified
                     required property var modelData
-                    readonly property bool selected: panel.model.landmarkTab === modelData.tab // qmllint disable unqualified
+                    readonly property bool selected: tab.host.model.landmarkTab === modelData.tab
                     objectName: "calibration-" + modelData.tab + "-tab"
                     width: tabLabel.implicitWidth
                     height: Math.max(36, tabLabel.implicitHeight + 10)
@@ -122,7 +124,7 @@ Rectangle {
                         height: 2
                         color: tab.selected ? Theme.primary : "transparent"
                     }
-                    TapHandler { onTapped: panel.model.chooseLandmarkTab(tab.modelData.tab) } // qmllint disable unqualified
+                    TapHandler { onTapped: tab.host.model.chooseLandmarkTab(tab.modelData.tab) }
                 }
             }
         }
@@ -137,6 +139,8 @@ Rectangle {
         section.property: "group"
         delegate: Rectangle {
             id: row
+            // A delegate: the panel comes only through this.
+            readonly property CalibrationLandmarkPanel host: panel // qmllint disable unqualified
             required property var modelData
             objectName: "calibration-landmark-" + modelData.code
             width: ListView.view.width
@@ -177,7 +181,7 @@ Rectangle {
                     textFormat: Text.PlainText
                 }
             }
-            TapHandler { onTapped: panel.model.selectLandmark(row.modelData.code) } // qmllint disable unqualified
+            TapHandler { onTapped: row.host.model.selectLandmark(row.modelData.code) }
             ToolIconButton {
                 id: removeButton
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
@@ -187,7 +191,7 @@ Rectangle {
                 iconSize: 18
                 visualDensity: "compact"
                 label: Catalog.strings.fieldViewsRemovePoint
-                onActivated: panel.model.unmap(row.modelData.code) // qmllint disable unqualified
+                onActivated: row.host.model.unmap(row.modelData.code)
             }
         }
         section.delegate: Label {
@@ -201,12 +205,15 @@ Rectangle {
         }
         // Under the required ones, the way to the optional landmarks.
         footer: Item {
+            id: landmarkFooter
+            // Built by the list as its footer: the panel comes only through this.
+            readonly property CalibrationLandmarkPanel host: panel // qmllint disable unqualified
             width: ListView.view.width
             height: more.visible ? more.height + 8 : 0
             Rectangle {
                 id: more
                 objectName: "calibration-more-landmarks"
-                visible: panel.model.landmarkTab === "required" && panel.model.hasOptionalLandmarks // qmllint disable unqualified
+                visible: landmarkFooter.host.model.landmarkTab === "required" && landmarkFooter.host.model.hasOptionalLandmarks
                 y: 8
                 width: parent.width
                 height: moreText.implicitHeight + 20
@@ -242,7 +249,7 @@ Rectangle {
                     name: "chevron-right"
                     color: Theme.mutedText
                 }
-                TapHandler { onTapped: panel.model.chooseLandmarkTab("optional") } // qmllint disable unqualified
+                TapHandler { onTapped: landmarkFooter.host.model.chooseLandmarkTab("optional") }
             }
         }
     }

@@ -96,14 +96,16 @@ Rectangle {
                 model: [{ tab: "required", label: Catalog.strings.fieldViewsRequired }, { tab: "optional", label: Catalog.strings.fieldViewsOptional }]
                 delegate: Rectangle {
                     id: tab
+                    // A delegate: the panel comes only through this.
+                    readonly property CalibrationMobileLandmarkPanel host: panel // qmllint disable unqualified
                     required property var modelData
-                    readonly property bool selected: panel.model.landmarkTab === modelData.tab // qmllint disable unqualified
+                    readonly property bool selected: tab.host.model.landmarkTab === modelData.tab
                     objectName: "calibration-" + modelData.tab + "-tab"
-                    width: panel.portrait ? (parent.width - 12) / 2 : tabText.implicitWidth // qmllint disable unqualified
-                    height: panel.portrait ? 36 : tabText.implicitHeight + 8 // qmllint disable unqualified
-                    radius: panel.portrait ? 18 : 0 // qmllint disable unqualified
-                    color: panel.portrait && selected ? Theme.withOpacity(Theme.primary, 0.12) : "transparent" // qmllint disable unqualified
-                    border.width: panel.portrait ? 1 : 0 // qmllint disable unqualified
+                    width: tab.host.portrait ? (parent.width - 12) / 2 : tabText.implicitWidth
+                    height: tab.host.portrait ? 36 : tabText.implicitHeight + 8
+                    radius: tab.host.portrait ? 18 : 0
+                    color: tab.host.portrait && selected ? Theme.withOpacity(Theme.primary, 0.12) : "transparent"
+                    border.width: tab.host.portrait ? 1 : 0
                     border.color: selected ? Theme.primary : Theme.outlineVariant
                     Text {
                         id: tabText
@@ -114,13 +116,13 @@ Rectangle {
                         textFormat: Text.PlainText
                     }
                     Rectangle {
-                        visible: !panel.portrait // qmllint disable unqualified
+                        visible: !tab.host.portrait
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 2
                         color: tab.selected ? Theme.primary : "transparent"
                     }
-                    TapHandler { onTapped: panel.model.chooseLandmarkTab(tab.modelData.tab) } // qmllint disable unqualified
+                    TapHandler { onTapped: tab.host.model.chooseLandmarkTab(tab.modelData.tab) }
                 }
             }
         }
@@ -145,6 +147,8 @@ Rectangle {
         }
         delegate: Rectangle {
             id: row
+            // A delegate: the panel comes only through this.
+            readonly property CalibrationMobileLandmarkPanel host: panel // qmllint disable unqualified
             required property var modelData
             readonly property bool placing: modelData.selected && !modelData.mapped
             objectName: "calibration-landmark-" + modelData.code
@@ -186,7 +190,7 @@ Rectangle {
                     textFormat: Text.PlainText
                 }
             }
-            TapHandler { onTapped: panel.model.selectLandmark(row.modelData.code) } // qmllint disable unqualified
+            TapHandler { onTapped: row.host.model.selectLandmark(row.modelData.code) }
             Item {
                 id: trailing
                 anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
@@ -200,7 +204,7 @@ Rectangle {
                     iconSize: 18
                     visualDensity: "compact"
                     label: Catalog.strings.fieldViewsRemovePoint
-                    onActivated: panel.model.unmap(row.modelData.code) // qmllint disable unqualified
+                    onActivated: row.host.model.unmap(row.modelData.code)
                 }
                 KitIcon {
                     anchors.centerIn: parent
@@ -215,12 +219,15 @@ Rectangle {
         }
         // Landscape offers the optional landmarks from the end of the required list.
         footer: Item {
+            id: landmarkFooter
+            // Built by the list as its footer: the panel comes only through this.
+            readonly property CalibrationMobileLandmarkPanel host: panel // qmllint disable unqualified
             width: ListView.view.width
             height: more.visible ? more.height + 8 : 0
             Rectangle {
                 id: more
                 objectName: "calibration-more-landmarks"
-                visible: !panel.portrait && panel.model.landmarkTab === "required" // qmllint disable unqualified
+                visible: !landmarkFooter.host.portrait && landmarkFooter.host.model.landmarkTab === "required"
                 y: 8
                 width: parent.width
                 height: 44
@@ -241,7 +248,7 @@ Rectangle {
                     name: "chevron-right"
                     color: Theme.mutedText
                 }
-                TapHandler { onTapped: panel.model.chooseLandmarkTab("optional") } // qmllint disable unqualified
+                TapHandler { onTapped: landmarkFooter.host.model.chooseLandmarkTab("optional") }
             }
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -51,7 +52,7 @@ Item {
                 id: cancelBar
                 objectName: "calibration-place-cancel"
                 anchors.verticalCenter: parent.verticalCenter
-                flat: true
+                variant: "text"
                 text: Catalog.strings.commonCancel
                 onClicked: banner.cancelled()
             }
@@ -94,7 +95,7 @@ Item {
                 id: cancelFloating
                 objectName: "calibration-place-cancel"
                 anchors.verticalCenter: parent.verticalCenter
-                flat: true
+                variant: "text"
                 text: Catalog.strings.commonCancel
                 onClicked: banner.cancelled()
             }

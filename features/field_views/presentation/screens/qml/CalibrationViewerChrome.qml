@@ -31,8 +31,10 @@ GlassPanel {
                     { zoom: "actual", key: "calibration-actual-size", label: "100%" }]
             delegate: Rectangle {
                 id: chip
+                // A delegate: the chrome comes only through this.
+                readonly property CalibrationViewerChrome host: chrome // qmllint disable unqualified
                 required property var modelData
-                readonly property bool selected: chrome.zoom === modelData.zoom // qmllint disable unqualified
+                readonly property bool selected: chip.host.zoom === modelData.zoom
                 objectName: modelData.key
                 width: Math.max(48, chipText.implicitWidth + 24)
                 height: 36
@@ -48,7 +50,7 @@ GlassPanel {
                     color: chip.selected ? Theme.primary : Theme.onSurface
                     textFormat: Text.PlainText
                 }
-                TapHandler { onTapped: chrome.zoomChosen(chip.modelData.zoom) } // qmllint disable unqualified
+                TapHandler { onTapped: chip.host.zoomChosen(chip.modelData.zoom) }
             }
         }
         ToolIconButton {

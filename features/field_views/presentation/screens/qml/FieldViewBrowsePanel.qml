@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -27,13 +28,16 @@ Rectangle {
     Component {
         id: searchField
         TextField {
+            id: searchBox
+            // Built by a Loader or a view: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property FieldViewBrowsePanel host: panel // qmllint disable unqualified
             objectName: "field-views-search"
             placeholderText: Catalog.strings.fieldViewsSearchHint
             leftPadding: 40
             inputMethodHints: Qt.ImhNoPredictiveText
             EnterKey.type: Qt.EnterKeySearch
-            text: panel.browse.searchText // qmllint disable unqualified
-            onTextEdited: panel.model.searchChanged(text) // qmllint disable unqualified
+            text: searchBox.host.browse.searchText
+            onTextEdited: searchBox.host.model.searchChanged(text)
             KitIcon {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
@@ -50,22 +54,25 @@ Rectangle {
     Component {
         id: activeChips
         Flow {
+            id: activeChipRow
+            // Built by a Loader or a view: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property FieldViewBrowsePanel host: panel // qmllint disable unqualified
             objectName: "field-views-active-chips"
-            width: panel.width // qmllint disable unqualified
+            width: activeChipRow.host.width
             spacing: 8
             AppFilterChip {
-                visible: panel.browse.favoritesOnly // qmllint disable unqualified
+                visible: activeChipRow.host.browse.favoritesOnly
                 key: "field-views-active-favorites"
                 label: Catalog.strings.fieldViewsFavorites + "  \u00d7"
                 selected: true
-                onToggled: panel.model.setFavoritesOnly(false) // qmllint disable unqualified
+                onToggled: activeChipRow.host.model.setFavoritesOnly(false)
             }
             AppFilterChip {
-                visible: panel.browse.chip !== "all" // qmllint disable unqualified
+                visible: activeChipRow.host.browse.chip !== "all"
                 key: "field-views-active-chip"
-                label: panel.model.chipLabel(panel.browse.chip) + "  \u00d7" // qmllint disable unqualified
+                label: activeChipRow.host.model.chipLabel(activeChipRow.host.browse.chip) + "  \u00d7"
                 selected: true
-                onToggled: panel.model.chooseChip("all") // qmllint disable unqualified
+                onToggled: activeChipRow.host.model.chooseChip("all")
             }
         }
     }
@@ -73,26 +80,33 @@ Rectangle {
     Component {
         id: emptyStateView
         AppEmptyState {
-            readonly property string kind: panel.browse.emptyState // qmllint disable unqualified
+            id: emptyState
+            // Built by a Loader or a view: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property FieldViewBrowsePanel host: panel // qmllint disable unqualified
+            readonly property string kind: emptyState.host.browse.emptyState
             objectName: "field-views-empty-" + kind
             title: kind === "mine" ? Catalog.strings.fieldViewsEmptyMineTitle : Catalog.strings.fieldViewsEmptySearchTitle
             message: kind === "mine" ? Catalog.strings.fieldViewsEmptyMineMessage : Catalog.strings.fieldViewsEmptySearchMessage
             icon: kind === "mine" ? "sports-soccer" : "search-off"
-            hasAction: kind === "search" || panel.screen.header.canWrite // qmllint disable unqualified
+            hasAction: kind === "search" || emptyState.host.screen.header.canWrite
             actionLabel: kind === "mine" ? Catalog.strings.fieldViewsNewCustom : Catalog.strings.commonClearFilters
             actionIcon: kind === "mine" ? "add" : "filter-off"
-            onActionTriggered: kind === "mine" ? panel.model.create() : panel.model.clearFilters() // qmllint disable unqualified
+            onActionTriggered: kind === "mine" ? emptyState.host.model.create() : emptyState.host.model.clearFilters()
         }
     }
 
     Component {
         id: cardDelegate
         FieldViewCard {
+            id: cardEntry
+            // Built by a Loader or a view: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property FieldViewBrowsePanel host: panel // qmllint disable unqualified
+            // The cell sizes are the views' own, reachable only by their ids.
             width: (panel.landscape ? landscapeCards.cellWidth : cards.cellWidth) - (panel.listLayout ? 0 : 12) // qmllint disable unqualified
             height: (panel.landscape ? landscapeCards.cellHeight : cards.cellHeight) - 12 // qmllint disable unqualified
-            listLayout: panel.listLayout // qmllint disable unqualified
-            phone: panel.phone // qmllint disable unqualified
-            model: panel.model // qmllint disable unqualified
+            listLayout: cardEntry.host.listLayout
+            phone: cardEntry.host.phone
+            model: cardEntry.host.model
         }
     }
 
@@ -217,11 +231,14 @@ Rectangle {
                 Repeater {
                     model: panel.screen.chips
                     delegate: AppFilterChip {
+                        id: coverageChip
+                        // A delegate: the panel comes only through this.
+                        readonly property FieldViewBrowsePanel host: panel // qmllint disable unqualified
                         required property string modelData
                         key: "field-views-chip-" + modelData
-                        label: panel.model.chipLabel(modelData) // qmllint disable unqualified
-                        selected: panel.browse.chip === modelData // qmllint disable unqualified
-                        onToggled: panel.model.chooseChip(modelData) // qmllint disable unqualified
+                        label: coverageChip.host.model.chipLabel(modelData)
+                        selected: coverageChip.host.browse.chip === modelData
+                        onToggled: coverageChip.host.model.chooseChip(modelData)
                     }
                 }
             }
@@ -257,7 +274,7 @@ Rectangle {
         visible: !panel.phone && panel.browse.hasMore
         height: visible ? implicitHeight : 0
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: visible ? 12 : 0 }
-        flat: true
+        variant: "text"
         text: Catalog.strings.commonLoadMore
         onClicked: panel.model.loadMore()
     }

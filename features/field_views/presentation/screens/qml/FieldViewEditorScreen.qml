@@ -2,6 +2,7 @@
 // components built by a loader: each line that reaches one tells the linter so.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -115,20 +116,26 @@ Item {
                 },
                 Component {
                     ToolIconButton {
+                        id: revertButton
+                        // Built by the toolbar's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                        readonly property FieldViewEditorScreen host: screen // qmllint disable unqualified
                         key: "revert-camera"
                         icon: "restart"
                         label: Catalog.strings.fieldViewsRevertAngle
-                        actionable: screen.model.changed // qmllint disable unqualified
-                        onActivated: screen.model.revert() // qmllint disable unqualified
+                        actionable: revertButton.host.model.changed
+                        onActivated: revertButton.host.model.revert()
                     }
                 },
                 Component {
                     Button {
+                        id: saveButton
+                        // Built by the toolbar's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                        readonly property FieldViewEditorScreen host: screen // qmllint disable unqualified
                         objectName: "save-camera"
-                        highlighted: screen.model.changed // qmllint disable unqualified
-                        enabled: screen.model.changed && !screen.model.saving // qmllint disable unqualified
-                        text: screen.model.changed ? Catalog.strings.commonSave : Catalog.strings.commonSaved // qmllint disable unqualified
-                        onClicked: screen.model.save() // qmllint disable unqualified
+                        highlighted: saveButton.host.model.changed
+                        enabled: saveButton.host.model.changed && !saveButton.host.model.saving
+                        text: saveButton.host.model.changed ? Catalog.strings.commonSave : Catalog.strings.commonSaved
+                        onClicked: saveButton.host.model.save()
                     }
                 }
             ]
@@ -226,8 +233,11 @@ Item {
             height: 56
             titleItem: Component {
                 CalibrationTitle {
-                    title: screen.model.title // qmllint disable unqualified
-                    draft: screen.model.draft // qmllint disable unqualified
+                    id: calibrationTitle
+                    // Built by the toolbar's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                    readonly property FieldViewEditorScreen host: screen // qmllint disable unqualified
+                    title: calibrationTitle.host.model.title
+                    draft: calibrationTitle.host.model.draft
                 }
             }
             leading: Component {
@@ -248,11 +258,14 @@ Item {
                 },
                 Component {
                     Button {
+                        id: validateButton
+                        // Built by the toolbar's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                        readonly property FieldViewEditorScreen host: screen // qmllint disable unqualified
                         objectName: "calibration-validate"
                         highlighted: true
-                        enabled: screen.model.canValidate // qmllint disable unqualified
+                        enabled: validateButton.host.model.canValidate
                         text: Catalog.strings.fieldViewsValidate
-                        onClicked: screen.model.validate() // qmllint disable unqualified
+                        onClicked: validateButton.host.model.validate()
                     }
                 }
             ]
@@ -377,7 +390,7 @@ Item {
                 spacing: 4
                 Button {
                     objectName: "calibration-save-draft"
-                    flat: true
+                    variant: "text"
                     text: Catalog.strings.commonSave
                     onClicked: screen.model.saveDraft()
                 }
@@ -458,7 +471,7 @@ Item {
         TextField {
             id: renameField
             width: 320
-            placeholderText: Catalog.strings.fieldViewsViewName
+            label: Catalog.strings.fieldViewsViewName
         }
         footer: Row {
             spacing: 12
@@ -472,7 +485,7 @@ Item {
                 }
             }
             Button {
-                flat: true
+                variant: "text"
                 text: Catalog.strings.commonCancel
                 onClicked: renameDialog.close()
             }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -39,11 +40,13 @@ Item {
                 model: segments.options
                 delegate: Rectangle {
                     id: segment
+                    // A delegate inside the segments: they come only through this.
+                    readonly property Segments bar: segments // qmllint disable unqualified
                     required property var modelData
                     required property int index
-                    readonly property bool chosen: segments.value === modelData.value // qmllint disable unqualified
-                    objectName: segments.key + "-" + index // qmllint disable unqualified
-                    width: (segments.width - 6) / Math.max(1, segments.options.length) // qmllint disable unqualified
+                    readonly property bool chosen: segment.bar.value === modelData.value
+                    objectName: segment.bar.key + "-" + index
+                    width: (segment.bar.width - 6) / Math.max(1, segment.bar.options.length)
                     height: parent.height
                     radius: 8
                     color: chosen ? Theme.primary : "transparent"
@@ -67,7 +70,7 @@ Item {
                     // A mouse area takes the press, so nothing under the sheet hears it.
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: segments.picked(segment.modelData.value) // qmllint disable unqualified
+                        onClicked: segment.bar.picked(segment.modelData.value)
                     }
                 }
             }
@@ -100,6 +103,8 @@ Item {
     readonly property Component body: Component {
         Column {
             id: sheetBody
+            // Built by the app's sheet: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property FieldViewFilterSheet owner: host // qmllint disable unqualified
             objectName: "field-views-filters-sheet"
             property var sheet
             property bool draftFavorites: false
@@ -111,7 +116,7 @@ Item {
             readonly property kitInsets pad: AppSheets.scrollPaddingOf(inputMethod ? inputMethod.keyboardRectangle.height : 0)
             readonly property real innerWidth: width - leftPadding - rightPadding
             // What the fixed rows leave the sections within the sheet's 80 %.
-            readonly property real sectionsRoom: AppSheets.maxHeightOf(host) - 22 - topPadding - bottomPadding // qmllint disable unqualified
+            readonly property real sectionsRoom: AppSheets.maxHeightOf(sheetBody.owner) - 22 - topPadding - bottomPadding
                                                  - headerRow.height - footerRow.height - 16
 
             function reset() {
@@ -120,9 +125,9 @@ Item {
                 draftSort = "mostUsed"
             }
             Component.onCompleted: {
-                draftFavorites = host.browse.favoritesOnly // qmllint disable unqualified
-                draftChip = host.browse.chip // qmllint disable unqualified
-                draftSort = host.browse.sort // qmllint disable unqualified
+                draftFavorites = sheetBody.owner.browse.favoritesOnly
+                draftChip = sheetBody.owner.browse.chip
+                draftSort = sheetBody.owner.browse.sort
             }
 
             width: parent ? parent.width : 0
@@ -148,7 +153,7 @@ Item {
                     id: clearAll
                     objectName: "field-views-filters-clear"
                     anchors.verticalCenter: parent.verticalCenter
-                    flat: true
+                    variant: "text"
                     text: Catalog.strings.commonClearAll
                     onClicked: sheetBody.reset()
                 }
@@ -191,7 +196,7 @@ Item {
                             Segments {
                                 key: "field-views-filters-favorites"
                                 width: parent.width
-                                options: host.favoriteOptions // qmllint disable unqualified
+                                options: sheetBody.owner.favoriteOptions
                                 value: sheetBody.draftFavorites
                                 onPicked: value => sheetBody.draftFavorites = value
                             }
@@ -202,7 +207,7 @@ Item {
                             Segments {
                                 key: "field-views-filters-sort"
                                 width: parent.width
-                                options: host.sortOptions // qmllint disable unqualified
+                                options: sheetBody.owner.sortOptions
                                 value: sheetBody.draftSort
                                 onPicked: value => sheetBody.draftSort = value
                             }
@@ -215,7 +220,7 @@ Item {
                         Segments {
                             key: "field-views-filters-favorites"
                             width: parent.width
-                            options: host.favoriteOptions // qmllint disable unqualified
+                            options: sheetBody.owner.favoriteOptions
                             value: sheetBody.draftFavorites
                             onPicked: value => sheetBody.draftFavorites = value
                         }
@@ -227,7 +232,7 @@ Item {
                             width: parent.width
                             spacing: 8
                             Repeater {
-                                model: host.chips // qmllint disable unqualified
+                                model: sheetBody.owner.chips
                                 delegate: AppFilterChip {
                                     required property string modelData
                                     key: "field-views-filters-chip-" + modelData
@@ -245,7 +250,7 @@ Item {
                         Segments {
                             key: "field-views-filters-sort"
                             width: parent.width
-                            options: host.sortOptions // qmllint disable unqualified
+                            options: sheetBody.owner.sortOptions
                             value: sheetBody.draftSort
                             onPicked: value => sheetBody.draftSort = value
                         }
@@ -272,9 +277,9 @@ Item {
                     width: parent.width - resetButton.width - 12
                     height: 44
                     highlighted: true
-                    text: Catalog.strings.fieldViewsShowResults(host.model.resultCountFor(sheetBody.draftFavorites, sheetBody.draftChip, sheetBody.draftSort)) // qmllint disable unqualified
+                    text: Catalog.strings.fieldViewsShowResults(sheetBody.owner.model.resultCountFor(sheetBody.draftFavorites, sheetBody.draftChip, sheetBody.draftSort))
                     onClicked: {
-                        host.model.applyFilters(sheetBody.draftFavorites, sheetBody.draftChip, sheetBody.draftSort) // qmllint disable unqualified
+                        sheetBody.owner.model.applyFilters(sheetBody.draftFavorites, sheetBody.draftChip, sheetBody.draftSort)
                         sheetBody.sheet.done(true)
                     }
                 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.L10n
 
 // Asks for a field view's name; answers with the text, or as cancelled.
@@ -29,7 +30,7 @@ Dialog {
         id: field
         objectName: "field-views-name-field"
         width: 320
-        placeholderText: Catalog.strings.commonName
+        label: Catalog.strings.commonName
         onAccepted: dialog.settle(true)
     }
     footer: Row {
@@ -42,7 +43,7 @@ Dialog {
             onClicked: dialog.settle(true)
         }
         Button {
-            flat: true
+            variant: "text"
             text: Catalog.strings.commonCancel
             onClicked: dialog.settle(false)
         }

@@ -2,6 +2,7 @@
 // components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import QtQuick.Dialogs
 import QtQuick.Window
 import Corvane.Theme
@@ -109,6 +110,9 @@ Item {
         // The two tabs, scrolling sideways when they do not fit.
         bottomItem: Component {
             Flickable {
+                id: tabStrip
+                // Built by the header's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                readonly property FieldViewsScreen host: screen // qmllint disable unqualified
                 height: tabsRow.height
                 contentWidth: tabsRow.width
                 flickableDirection: Flickable.HorizontalFlick
@@ -116,19 +120,21 @@ Item {
                 clip: true
                 Row {
                     id: tabsRow
-                    spacing: screen.phoneChrome ? 16 : 36 // qmllint disable unqualified
+                    spacing: tabStrip.host.phoneChrome ? 16 : 36
                     Repeater {
                         model: [
-                            { tab: "presets", label: Catalog.strings.fieldViewsPresetLibrary, count: screen.header.presetCount }, // qmllint disable unqualified
+                            { tab: "presets", label: Catalog.strings.fieldViewsPresetLibrary, count: tabStrip.host.header.presetCount },
                             { tab: "mine", label: Catalog.strings.fieldViewsMyViews, count: screen.header.mineCount }
                         ]
                         delegate: Item {
                             id: tabItem
+                            // A delegate: the screen comes only through this.
+                            readonly property FieldViewsScreen host: screen // qmllint disable unqualified
                             required property var modelData
-                            readonly property bool selected: screen.header.tab === modelData.tab // qmllint disable unqualified
+                            readonly property bool selected: tabItem.host.header.tab === modelData.tab
                             // Compact on an upright phone, the underline as wide as the label sideways.
-                            readonly property bool compactStyle: screen.phoneChrome && !screen.landscapeChrome // qmllint disable unqualified
-                            readonly property bool stretched: screen.landscapeChrome // qmllint disable unqualified
+                            readonly property bool compactStyle: tabItem.host.phoneChrome && !tabItem.host.landscapeChrome
+                            readonly property bool stretched: tabItem.host.landscapeChrome
                             objectName: "field-views-tab-" + modelData.tab
                             width: Math.max(tabLabel.implicitWidth + 12, stretched ? 0 : compactStyle ? 64 : 88)
                             height: Math.max(44, underline.y + underline.height)
@@ -142,7 +148,7 @@ Item {
                                 textFormat: Text.PlainText
                                 Label {
                                     anchors { left: parent.right; baseline: parent.baseline }
-                                    visible: screen.phoneChrome // qmllint disable unqualified
+                                    visible: tabItem.host.phoneChrome
                                     text: String(tabItem.modelData.count)
                                     font.pixelSize: parent.font.pixelSize
                                     font.weight: Font.Medium
@@ -166,8 +172,8 @@ Item {
                                 }
                             }
                             TapHandler {
-                                enabled: !screen.header.loading // qmllint disable unqualified
-                                onTapped: screen.model.chooseTab(tabItem.modelData.tab) // qmllint disable unqualified
+                                enabled: !tabItem.host.header.loading
+                                onTapped: tabItem.host.model.chooseTab(tabItem.modelData.tab)
                             }
                         }
                     }
@@ -338,7 +344,7 @@ Item {
                 }
             }
             Button {
-                flat: true
+                variant: "text"
                 text: Catalog.strings.commonCancel
                 onClicked: {
                     deleteDialog.close()

@@ -2,6 +2,7 @@
 // components built by a loader: each line that reaches one tells the linter so.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -68,8 +69,10 @@ Rectangle {
                 model: [{ tab: "position", label: Catalog.strings.fieldViewsPositionTab }, { tab: "angle", label: Catalog.strings.fieldViewsAngleTab }]
                 delegate: Item {
                     id: tabButton
+                    // A delegate: the panel comes only through this.
+                    readonly property PhoneCameraPanel host: panel // qmllint disable unqualified
                     required property var modelData
-                    readonly property bool current: panel.tab === modelData.tab // qmllint disable unqualified
+                    readonly property bool current: tabButton.host.tab === modelData.tab
                     objectName: "camera-" + modelData.tab + "-tab"
                     width: parent.width / 2
                     height: 44
@@ -86,7 +89,7 @@ Rectangle {
                         height: 2
                         color: tabButton.current ? Theme.fieldOverlayAccent : "transparent"
                     }
-                    TapHandler { onTapped: panel.tabChosen(tabButton.modelData.tab) } // qmllint disable unqualified
+                    TapHandler { onTapped: tabButton.host.tabChosen(tabButton.modelData.tab) }
                 }
             }
         }
@@ -151,7 +154,7 @@ Rectangle {
                         objectName: "elevation-" + modelData.band
                         width: parent.width / 3
                         height: 44
-                        flat: true
+                        variant: "text"
                         // A third of the panel holds "Standard" in bold only with slim padding.
                         leftPadding: 4
                         rightPadding: 4

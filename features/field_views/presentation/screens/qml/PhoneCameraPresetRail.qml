@@ -88,10 +88,12 @@ Rectangle {
                 model: rail.presets
                 delegate: Item {
                     id: thumb
+                    // A delegate: the rail comes only through this.
+                    readonly property PhoneCameraPresetRail host: rail // qmllint disable unqualified
                     required property var modelData
                     required property int index
                     x: index * 84
-                    readonly property bool selected: rail.selectedId === modelData.id // qmllint disable unqualified
+                    readonly property bool selected: thumb.host.selectedId === modelData.id
                     objectName: "camera-preset-" + modelData.id
                     width: 76
                     height: thumbs.height // qmllint disable unqualified
@@ -110,7 +112,7 @@ Rectangle {
                         clip: true
                         LetterboxedPitchBoard {
                             anchors { fill: parent; margins: frame.border.width }
-                            sportId: rail.sportId // qmllint disable unqualified
+                            sportId: thumb.host.sportId
                             camera: thumb.modelData.camera
                         }
                         Rectangle {
@@ -142,7 +144,7 @@ Rectangle {
                         color: thumb.selected ? Theme.fieldOverlayAccent : Theme.chromeForeground
                         textFormat: Text.PlainText
                     }
-                    TapHandler { onTapped: rail.chosen(thumb.modelData.id) } // qmllint disable unqualified
+                    TapHandler { onTapped: thumb.host.chosen(thumb.modelData.id) }
                 }
             }
         }

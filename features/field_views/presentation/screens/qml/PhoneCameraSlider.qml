@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 
 // One camera value on a phone: its label and value text over a slider between minus and plus.
@@ -44,7 +45,7 @@ Column {
             objectName: control.decreaseKey
             width: 44
             height: 44
-            flat: true
+            variant: "text"
             text: "\u2212"
             ToolTip.visible: hovered
             ToolTip.text: control.decreaseTooltip
@@ -63,7 +64,7 @@ Column {
             objectName: control.increaseKey
             width: 44
             height: 44
-            flat: true
+            variant: "text"
             text: "+"
             ToolTip.visible: hovered
             ToolTip.text: control.increaseTooltip

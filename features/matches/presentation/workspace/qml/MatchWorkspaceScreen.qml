@@ -31,8 +31,7 @@ Item {
                                                                  !!(query && query.comments === "1"), screen)
     readonly property var view: model.view
 
-    // The route's inputs arrive after the screen is made, and each new id makes a new model: the
-    // board follows the model the screen shows.
+    // Each new id makes a new model: the board follows the model the screen shows.
     onModelChanged: {
         if (!canvas) return
         screen.model.setBoardSize(board.width, board.height)
@@ -90,9 +89,12 @@ Item {
         anchors.fill: parent
         active: screen.view.page === 1 || screen.view.page === 2
         sourceComponent: ContentUnavailablePage {
+            id: unavailablePage
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property MatchWorkspaceScreen owner: screen // qmllint disable unqualified
             entityType: "match"
-            message: screen.view.page === 2 ? Catalog.strings.tacticsShareUnavailable : "" // qmllint disable unqualified
-            onBack: screen.model.back() // qmllint disable unqualified
+            message: unavailablePage.owner.view.page === 2 ? Catalog.strings.tacticsShareUnavailable : ""
+            onBack: unavailablePage.owner.model.back()
         }
     }
 
@@ -101,9 +103,12 @@ Item {
         anchors.fill: parent
         active: screen.view.page === 3
         sourceComponent: SharedSportWorkspacePage {
-            sportId: screen.view.gateSportId // qmllint disable unqualified
+            id: sportGate
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property MatchWorkspaceScreen owner: screen // qmllint disable unqualified
+            sportId: sportGate.owner.view.gateSportId
             entityType: "match"
-            onBack: screen.model.back() // qmllint disable unqualified
+            onBack: sportGate.owner.model.back()
         }
     }
 
@@ -187,7 +192,7 @@ Item {
             ourTeamName: screen.view.ourTeam
             ourTeamLogo: screen.view.ourTeamLogo
             backdrop: frosted
-            onBack: screen.model.back() // qmllint disable unqualified
+            onBack: screen.model.back()
             onOverview: screen.model.openOverview()
             onAddTactics: screen.model.openCatalog()
             onRemoveTactic: screen.model.removeShownTactic()
@@ -225,9 +230,12 @@ Item {
             anchors.fill: parent
             active: screen.view.assignOpen
             sourceComponent: MatchAssignDrawer {
+                id: assignDrawer
+                // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                readonly property MatchWorkspaceScreen owner: screen // qmllint disable unqualified
                 backdrop: frosted // qmllint disable unqualified
-                    squad: screen.model.squad // qmllint disable unqualified
-                onClosed: screen.model.closeAssignDrawer() // qmllint disable unqualified
+                    squad: assignDrawer.owner.model.squad
+                onClosed: assignDrawer.owner.model.closeAssignDrawer()
                 onSubmitted: (playerId) => screen.model.submitAssign(playerId)
             }
         }
@@ -236,16 +244,19 @@ Item {
             anchors.fill: parent
             active: screen.view.replaceOpen
             sourceComponent: MatchReplaceOverlay {
+                id: replaceOverlay
+                // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                readonly property MatchWorkspaceScreen owner: screen // qmllint disable unqualified
                 backdrop: frosted // qmllint disable unqualified
-                    kind: screen.model.replaceKind // qmllint disable unqualified
-                outgoing: screen.model.replaceOutgoing // qmllint disable unqualified
-                incoming: screen.model.replaceIncoming // qmllint disable unqualified
-                tacticName: screen.view.currentTacticLabel // qmllint disable unqualified
-                affectedCount: screen.model.replaceAffectedCount // qmllint disable unqualified
-                wholeMatch: screen.model.replaceWholeMatch // qmllint disable unqualified
+                    kind: replaceOverlay.owner.model.replaceKind
+                outgoing: replaceOverlay.owner.model.replaceOutgoing
+                incoming: replaceOverlay.owner.model.replaceIncoming
+                tacticName: replaceOverlay.owner.view.currentTacticLabel
+                affectedCount: replaceOverlay.owner.model.replaceAffectedCount
+                wholeMatch: replaceOverlay.owner.model.replaceWholeMatch
                 onScopeChanged: (wholeMatch) => screen.model.setReplaceWholeMatch(wholeMatch)
-                onCancelled: screen.model.replaceBack() // qmllint disable unqualified
-                onConfirmed: screen.model.confirmReplace() // qmllint disable unqualified
+                onCancelled: replaceOverlay.owner.model.replaceBack()
+                onConfirmed: replaceOverlay.owner.model.confirmReplace()
             }
         }
         Loader {
@@ -253,10 +264,13 @@ Item {
             anchors.fill: parent
             active: screen.view.overviewOpen
             sourceComponent: MatchOverviewOverlay {
+                id: overviewOverlay
+                // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                readonly property MatchWorkspaceScreen owner: screen // qmllint disable unqualified
                 backdrop: frosted // qmllint disable unqualified
-                    listing: screen.model.listing // qmllint disable unqualified
-                currentTacticId: screen.view.tacticId // qmllint disable unqualified
-                onClosed: screen.model.closeOverview() // qmllint disable unqualified
+                    listing: overviewOverlay.owner.model.listing
+                currentTacticId: overviewOverlay.owner.view.tacticId
+                onClosed: overviewOverlay.owner.model.closeOverview()
                 onSelected: (tacticId) => screen.model.selectTactic(tacticId)
             }
         }
@@ -265,13 +279,17 @@ Item {
             anchors.fill: parent
             active: screen.view.catalogOpen
             sourceComponent: MatchCatalogPicker {
-                    source: screen.model.catalogSource // qmllint disable unqualified
-                onClosed: screen.model.closeCatalog() // qmllint disable unqualified
+                id: catalogPicker
+                // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                readonly property MatchWorkspaceScreen owner: screen // qmllint disable unqualified
+                    source: catalogPicker.owner.model.catalogSource
+                onClosed: catalogPicker.owner.model.closeCatalog()
                 onAdded: (tacticIds) => screen.model.addCatalogTactics(tacticIds)
             }
         }
 
-        // The board preferences panel of the shown tactic's library tactic; no overlay for the timer.
+        // The board preferences panel of the shown tactic's library tactic, below the safe-area top
+        // plus 76; no overlay for the timer.
         Loader {
             objectName: "match-board-preferences"
             anchors.fill: parent
@@ -280,6 +298,7 @@ Item {
             onLoaded: {
                 item.tacticId = Qt.binding(() => screen.view.sourceTacticId)
                 item.readOnly = Qt.binding(() => !screen.view.canEdit)
+                item.backdrop = frosted
                 item.closeRequested.connect(screen.model.closePreferences)
             }
         }
@@ -288,17 +307,20 @@ Item {
             anchors.fill: parent
             active: screen.view.exportOpen
             sourceComponent: MatchExportOverlay {
+                id: exportOverlay
+                // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                readonly property MatchWorkspaceScreen owner: screen // qmllint disable unqualified
                 backdrop: frosted // qmllint disable unqualified
-                    request: screen.model.exportRequest // qmllint disable unqualified
-                currentTacticLabel: screen.view.currentTacticLabel // qmllint disable unqualified
-                tacticCount: screen.view.tacticCount // qmllint disable unqualified
-                categoryCount: screen.view.categoryCount // qmllint disable unqualified
-                busy: screen.view.exporting // qmllint disable unqualified
-                progressDone: screen.view.exportDone // qmllint disable unqualified
-                progressTotal: screen.view.exportTotal // qmllint disable unqualified
+                    request: exportOverlay.owner.model.exportRequest
+                currentTacticLabel: exportOverlay.owner.view.currentTacticLabel
+                tacticCount: exportOverlay.owner.view.tacticCount
+                categoryCount: exportOverlay.owner.view.categoryCount
+                busy: exportOverlay.owner.view.exporting
+                progressDone: exportOverlay.owner.view.exportDone
+                progressTotal: exportOverlay.owner.view.exportTotal
                 onChanged: (request) => screen.model.changeExportRequest(request)
-                onClosed: screen.model.closeExport() // qmllint disable unqualified
-                onExportRequested: screen.model.startExport() // qmllint disable unqualified
+                onClosed: exportOverlay.owner.model.closeExport()
+                onExportRequested: exportOverlay.owner.model.startExport()
             }
         }
     }
@@ -315,8 +337,9 @@ Item {
         width: Math.min(implicitWidth, screen.width - 32)
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText
-        color: Theme.onInverseSurface
-        background: Rectangle { radius: 10; color: Theme.inverseSurface }
+        font: Theme.bodyMedium.font
+        color: Theme.onSurface
+        background: Rectangle { radius: 10; color: Theme.inputFill; border.width: 1; border.color: Theme.controlBorder }
         Timer { id: snackTimer; interval: 3000; onTriggered: snack.visible = false }
     }
 

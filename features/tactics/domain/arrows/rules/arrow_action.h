@@ -12,10 +12,10 @@
 #include "core/database/tables/tactic_actions_table.h"
 #include "core/database/tables/tactic_placements_table.h"
 #include "core/geometry/canonical_metric.h"
+#include "core/painting/player_foot_anchors.h"
 #include "features/tactics/domain/arrows/line_kind.h"
 #include "features/tactics/domain/arrows/rules/arrow_destination.h"
 #include "features/tactics/domain/arrows/rules/arrow_slot.h"
-#include "features/tactics/domain/arrows/player_foot_anchors.h"
 #include "features/tactics/domain/arrows/score_targets.h"
 
 namespace corvane::tactics {

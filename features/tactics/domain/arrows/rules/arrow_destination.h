@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/geometry/point2.h"
-#include "features/tactics/domain/arrows/player_foot_anchors.h"
+#include "core/painting/player_foot_anchors.h"
 
 namespace corvane::tactics {
 

@@ -5,12 +5,10 @@
 #include <string_view>
 
 #include "core/database/tables/tactic_actions_table.h"
+#include "core/painting/arrow_slot.h"
 #include "features/tactics/domain/arrows/line_kind.h"
 
 namespace corvane::tactics {
-
-/// Every player has one movement slot and one ball-action slot (per step).
-enum class ArrowSlot { movement, ballAction };
 
 /// A player's movement arrow and ball-action arrow.
 struct PlayerArrowSlots {

@@ -11,8 +11,8 @@
 #include "core/database/tables/tactic_actions_table.h"
 #include "core/database/tables/tactic_placements_table.h"
 #include "core/geometry/point2.h"
+#include "core/painting/player_foot_anchors.h"
 #include "features/tactics/domain/arrows/stroke_path.h"
-#include "features/tactics/domain/arrows/player_foot_anchors.h"
 
 namespace corvane::tactics {
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.UiKit.Overlays
@@ -116,7 +117,7 @@ Page {
                         objectName: "tactic-details-name"
                         width: parent.width
                         enabled: screen.page.editable // qmllint disable unqualified
-                        placeholderText: Catalog.strings.commonName
+                        label: Catalog.strings.commonName
                         text: screen.page.name // qmllint disable unqualified
                         onTextEdited: screen.model.setName(text) // qmllint disable unqualified
                     }

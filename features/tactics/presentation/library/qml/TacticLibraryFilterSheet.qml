@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -67,7 +68,7 @@ Dialog {
         Button {
             id: clearAll
             objectName: "tactic-filters-clear"
-            flat: true
+            variant: "text"
             text: Catalog.strings.commonClearAll
             onClicked: sheet.draft.reset()
         }

@@ -1,6 +1,7 @@
 // Delegates reach the page's ids; the linter is told instead of qualifying every access.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.UiKit.Overlays
@@ -18,6 +19,8 @@ Item {
     property var inputs: ({})
     property var query: ({})
     property string location
+    /// How far the system's bottom inset reaches into the page (the selection bar stands above it).
+    readonly property real safeBottom: SafeArea.bottom
 
     // A model per language: its chips, rails and card texts come from the catalog it was made with,
     // so a language switch makes a new one at once.
@@ -185,7 +188,7 @@ Item {
                 objectName: "tactics-apply-view-cancel"
                 anchors.right: parent.right; anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                flat: true
+                variant: "text"
                 text: Catalog.strings.commonCancel
                 onClicked: screen.model.cancelApplyView()
             }
@@ -290,7 +293,7 @@ Item {
                 Button {
                     objectName: "tactics-chips-clear"
                     visible: screen.filters.chipLabels.length > 0 // qmllint disable unqualified
-                    flat: true
+                    variant: "text"
                     text: Catalog.strings.commonClearAll
                     onClicked: screen.model.clearChips() // qmllint disable unqualified
                 }
@@ -480,12 +483,14 @@ Item {
                     height: rows > 0 ? rows * (cellHeight + 12) - 12 : 0
                     // The shown part of the list in this item's coordinates.
                     readonly property real viewTop: railsView.contentY - rail.y - y // qmllint disable unqualified
-                    // The grid covers the shown part and a little more either side, within the rail:
-                    // every change fills each card it has, so it has few beyond those shown. Its
-                    // height changes only with the window or the rail, so it never needs correcting.
-                    readonly property real buffer: 160
-                    readonly property real gridHeight: Math.max(0, Math.min(railsView.height + 2 * buffer, height + 12)) // qmllint disable unqualified
-                    readonly property real gridTop: Math.max(0, Math.min(viewTop - buffer, height + 12 - gridHeight))
+                    // The grid covers the shown part, within the rail, and makes the row beyond
+                    // either end ahead, over the frames before it shows: every change fills each
+                    // card it has, so it has few beyond those shown, and a rail coming into view
+                    // makes the cards of its rows as they come, not a screenful at once.
+                    readonly property real ahead: cellHeight + 12
+                    readonly property real gridTop: Math.max(0, Math.min(viewTop, height + 12))
+                    readonly property real gridHeight: Math.max(0, Math.min(viewTop + railsView.height, height + 12) - gridTop) // qmllint disable unqualified
+                    readonly property bool near: viewTop + railsView.height + ahead > 0 && viewTop - ahead < height + 12 // qmllint disable unqualified
                     onGridTopChanged: cells.follow()
                     GridView {
                         id: cells
@@ -499,16 +504,33 @@ Item {
                         cellHeight: railCards.cellHeight + 12
                         interactive: false
                         keyNavigationEnabled: false
-                        cacheBuffer: 0
+                        cacheBuffer: railCards.ahead
                         // A search that drops or brings back many cards fills the cards it has
                         // with the new rows rather than making new ones.
                         reuseItems: true
                         currentIndex: -1
-                        model: rail.cards
-                        // The grid scrolls with the list: its top row is the one at its place.
-                        function follow() { if (contentY !== railCards.gridTop) contentY = railCards.gridTop }
+                        // None while the rail is further from view than a row: the rail itself is
+                        // work enough for the frame that makes it.
+                        model: railCards.near ? rail.cards : null
+                        // The grid scrolls with the list: its top row is the one at its place. It
+                        // follows only once it has filled its first rows at its top and the list has
+                        // placed the rail: a grid that first fills deep in its rail makes every card
+                        // before that point on its way there.
+                        property bool following: false
+                        function follow() {
+                            if (following && contentY !== railCards.gridTop) contentY = railCards.gridTop
+                        }
                         onContentYChanged: follow()
-                        Component.onCompleted: follow()
+                        // Until then it shows nothing rather than the wrong rows.
+                        visible: following || railCards.gridTop === 0
+                        Timer {
+                            interval: 0
+                            running: true
+                            onTriggered: {
+                                cells.following = true
+                                cells.follow()
+                            }
+                        }
                         // No current card: one would be made wherever it is.
                         onCurrentIndexChanged: if (currentIndex !== -1) currentIndex = -1
                         delegate: TacticLibraryCard {
@@ -613,15 +635,38 @@ Item {
         }
     }
 
+    // Raised over the list and standing above the system's bottom inset where the page reaches it
+    // (beside a rail; a phone's bottom bar keeps it itself).
     Rectangle {
         id: selectionBar
         objectName: "tactics-selection-bar"
         visible: screen.header.selectionMode && screen.content.hasWorkspace
         anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
-        height: 72
+        readonly property real barHeight: 72
+        // The page's own reach: the bar's would move with the height it gives.
+        height: barHeight + screen.safeBottom
         color: Theme.surfaceContainerHighest
+        // The picture needs a body to blur: a square of the corner radius (its corners lie beyond the
+        // screen's sides).
+        readonly property kitShadow shadow: UiKit.shadow(Theme.elevationRaised.blur, 12,
+                                                         Theme.withOpacity(Theme.shadow, Theme.elevationRaised.opacity))
+        BorderImage {
+            objectName: "tactics-selection-bar-shadow"
+            z: -1
+            x: -selectionBar.shadow.extent
+            y: -Theme.elevationRaised.offsetY - selectionBar.shadow.extent
+            width: selectionBar.width + 2 * selectionBar.shadow.extent
+            height: selectionBar.height + 2 * selectionBar.shadow.extent
+            source: selectionBar.shadow.source
+            border.left: selectionBar.shadow.border
+            border.right: selectionBar.shadow.border
+            border.top: selectionBar.shadow.border
+            border.bottom: selectionBar.shadow.border
+        }
         Row {
-            anchors.fill: parent
+            objectName: "tactics-selection-actions"
+            width: parent.width
+            height: selectionBar.barHeight
             Repeater {
                 model: [
                     { key: "tactics-selection-share", icon: "share", label: Catalog.strings.commonShare },
@@ -635,7 +680,7 @@ Item {
                     required property int index
                     objectName: modelData.key
                     width: selectionBar.width / 4 // qmllint disable unqualified
-                    height: selectionBar.height // qmllint disable unqualified
+                    height: selectionBar.barHeight // qmllint disable unqualified
                     enabled: screen.header.selectedCount > 0 // qmllint disable unqualified
                     // Sharing needs the cloud: it takes no tap while it waits, and says why on hover.
                     readonly property bool waitsForCloud: action.index === 0 && !TacticLibraryScreens.cloudAvailable
@@ -701,7 +746,7 @@ Item {
             padding: 12
             Button { objectName: "tactics-confirm-ok"; text: confirmDialog.confirmLabel; highlighted: true
                 onClicked: confirmDialog.accept() }
-            Button { objectName: "tactics-confirm-cancel"; text: Catalog.strings.commonCancel; flat: true
+            Button { objectName: "tactics-confirm-cancel"; text: Catalog.strings.commonCancel; variant: "text"
                 onClicked: confirmDialog.reject() }
         }
         onAccepted: screen.model.answerConfirm(true)
@@ -739,11 +784,11 @@ Item {
             Column {
                 width: parent.width
                 spacing: 4
-                Label { text: Catalog.strings.commonName; color: Theme.onSurfaceVariant; font: Theme.labelMedium.font }
                 TextField {
                     id: nameField
                     objectName: "tactic-create-name"
                     width: parent.width
+                    label: Catalog.strings.commonName
                     EnterKey.type: Qt.EnterKeyDone
                     onAccepted: createDialog.answer(false)
                 }
@@ -766,7 +811,7 @@ Item {
             // Read from the right: Create, Cancel, then the photo import at the far left.
             Button { objectName: "tactic-create-confirm"; text: Catalog.strings.commonCreate; highlighted: true
                 onClicked: createDialog.answer(false) }
-            Button { objectName: "tactic-create-cancel"; text: Catalog.strings.commonCancel; flat: true
+            Button { objectName: "tactic-create-cancel"; text: Catalog.strings.commonCancel; variant: "text"
                 onClicked: createDialog.close() }
             AppOutlinedButton {
                 key: "tactic-create-ai"
@@ -832,7 +877,7 @@ Item {
             padding: 12
             Button { objectName: "tactics-assign-tag-confirm"; text: Catalog.strings.tacticsAssignTag; highlighted: true
                 enabled: keyField.text.trim() !== ""; onClicked: tagDialog.submit() }
-            Button { objectName: "tactics-assign-tag-cancel"; text: Catalog.strings.commonCancel; flat: true
+            Button { objectName: "tactics-assign-tag-cancel"; text: Catalog.strings.commonCancel; variant: "text"
                 onClicked: tagDialog.reject() }
         }
         onAccepted: screen.model.answerTag(keyField.text, valueField.text)

@@ -36,13 +36,12 @@ GlassPanel {
             height: 8
             radius: 4
             color: Theme.peerColor(chip.colorIndex)
-            Rectangle {
-                anchors.centerIn: parent
-                width: 14
-                height: 14
-                radius: 7
+            SoftShadow {
+                anchors.fill: parent
                 z: -1
-                color: Theme.withOpacity(Theme.peerColor(chip.colorIndex), 0.3)
+                radius: 4
+                blur: 6
+                color: Theme.withOpacity(Theme.peerColor(chip.colorIndex), 0.6)
             }
         }
         Text {

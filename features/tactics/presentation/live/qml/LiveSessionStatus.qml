@@ -46,13 +46,12 @@ GlassPanel {
             height: 7
             radius: 3.5
             color: pill.statusColor
-            Rectangle {
-                anchors.centerIn: parent
-                width: 13
-                height: 13
-                radius: 6.5
+            SoftShadow {
+                anchors.fill: parent
                 z: -1
-                color: Theme.withOpacity(pill.statusColor, 0.3)
+                radius: 3.5
+                blur: 6
+                color: Theme.withOpacity(pill.statusColor, 0.6)
             }
         }
         Text {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -48,11 +49,13 @@ PhotoPanel {
                             model: panel.view.landmarkChips // qmllint disable unqualified
                             delegate: Rectangle {
                                 id: chip
+                                // A delegate: the panel comes only through this.
+                                readonly property PhotoAlignmentPanel host: panel // qmllint disable unqualified
                                 required property int index
                                 required property string modelData
-                                readonly property string code: panel.view.landmarkChipCodes[index] // qmllint disable unqualified
-                                readonly property bool selected: code === panel.view.selectedLandmark // qmllint disable unqualified
-                                visible: panel.view.landmarkChipGroups[index] === group.index // qmllint disable unqualified
+                                readonly property string code: chip.host.view.landmarkChipCodes[index]
+                                readonly property bool selected: code === chip.host.view.selectedLandmark
+                                visible: chip.host.view.landmarkChipGroups[index] === group.index
                                 objectName: "alignment-chip-" + code
                                 width: visible ? chipText.implicitWidth + 24 : 0
                                 height: visible ? 30 : 0
@@ -61,9 +64,9 @@ PhotoPanel {
                                 border.width: 1
                                 border.color: "#8B2CFF"
                                 ToolTip.visible: chipMouse.containsMouse
-                                ToolTip.text: panel.view.landmarkChipNames[index] // qmllint disable unqualified
+                                ToolTip.text: chip.host.view.landmarkChipNames[index]
                                 Label { id: chipText; anchors.centerIn: parent; text: (chip.selected ? "✓ " : "") + chip.modelData; font.bold: true; color: chip.selected ? "white" : "#8B2CFF" }
-                                MouseArea { id: chipMouse; anchors.fill: parent; hoverEnabled: true; onClicked: panel.screen.selectLandmark(chip.code) } // qmllint disable unqualified
+                                MouseArea { id: chipMouse; anchors.fill: parent; hoverEnabled: true; onClicked: chip.host.screen.selectLandmark(chip.code) }
                             }
                         }
                     }
@@ -86,7 +89,8 @@ PhotoPanel {
             enabled: !heading
             contentItem: Label { text: entry.modelData; textFormat: Text.PlainText; elide: Text.ElideRight; font.bold: entry.heading; color: entry.heading ? Theme.primary : Theme.onSurface }
         }
-        displayText: panel.view.selectedLandmark !== "" ? panel.view.selectedLandmarkName : Catalog.strings.aiPhotoLandmark
+        label: Catalog.strings.aiPhotoLandmark
+        displayText: panel.view.selectedLandmark !== "" ? panel.view.selectedLandmarkName : ""
         currentIndex: panel.view.landmarkChoiceCodes.indexOf(panel.view.selectedLandmark)
         onActivated: index => panel.screen.selectLandmark(panel.view.landmarkChoiceCodes[index])
     }

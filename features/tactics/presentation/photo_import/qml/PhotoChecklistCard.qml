@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -31,13 +32,16 @@ Rectangle {
         Repeater {
             model: card.view.flaggedLabels
             delegate: Button {
+                id: flaggedButton
+                // A delegate: the card comes only through this.
+                readonly property PhotoChecklistCard host: card // qmllint disable unqualified
                 required property int index
                 required property string modelData
-                objectName: "ai-photo-flagged-" + card.view.flaggedCodes[index] // qmllint disable unqualified
-                flat: true
+                objectName: "ai-photo-flagged-" + flaggedButton.host.view.flaggedCodes[index]
+                variant: "text"
                 font.pixelSize: 12
                 text: "⌖ " + modelData
-                onClicked: card.screen.selectLandmark(card.view.flaggedCodes[index]) // qmllint disable unqualified
+                onClicked: flaggedButton.host.screen.selectLandmark(flaggedButton.host.view.flaggedCodes[index])
             }
         }
         Label { visible: card.view.flaggedLabels.length > 0; width: parent.width; text: Catalog.strings.aiPhotoMarkerMismatch; textFormat: Text.PlainText; wrapMode: Text.Wrap; font.pixelSize: 12; color: Theme.error }

@@ -22,6 +22,8 @@ Item {
         model: overlay.screen ? overlay.screen.markers : null
         delegate: Item {
             id: marker
+            // A delegate: the overlay comes only through this.
+            readonly property PhotoMarkerOverlay host: overlay // qmllint disable unqualified
             required property string markerKey
             required property int kind
             required property string target
@@ -38,12 +40,12 @@ Item {
             readonly property real shownY: dragging ? liveY : markerY
 
             objectName: "photo-marker-" + markerKey
-            x: shownX * overlay.width - 22 // qmllint disable unqualified
-            y: shownY * overlay.height - 22 // qmllint disable unqualified
+            x: shownX * marker.host.width - 22
+            y: shownY * marker.host.height - 22
             z: kind
             width: 44
             height: 44
-            enabled: !overlay.passThrough // qmllint disable unqualified
+            enabled: !marker.host.passThrough
             Accessible.role: Accessible.Button
             Accessible.name: label + " · " + description
             Accessible.selected: selected
@@ -51,13 +53,13 @@ Item {
             ToolTip.text: label + " · " + description
 
             function tap() {
-                if (kind === 1) overlay.screen.selectLandmark(target) // qmllint disable unqualified
-                else if (kind === 2) overlay.screen.selectPlayer(target)
+                if (kind === 1) marker.host.screen.selectLandmark(target)
+                else if (kind === 2) marker.host.screen.selectPlayer(target)
             }
             function drop(x, y) {
-                if (kind === 0) overlay.screen.moveBlockVertex(Number(target), x, y) // qmllint disable unqualified
-                else if (kind === 1) overlay.screen.moveLandmark(target, x, y)
-                else overlay.screen.movePlayer(target, x, y)
+                if (kind === 0) marker.host.screen.moveBlockVertex(Number(target), x, y)
+                else if (kind === 1) marker.host.screen.moveLandmark(target, x, y)
+                else marker.host.screen.movePlayer(target, x, y)
             }
 
             PhotoMarkerChip {

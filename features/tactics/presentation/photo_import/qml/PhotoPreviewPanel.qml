@@ -45,6 +45,8 @@ Rectangle {
             model: panel.view.hasCamera === true ? 3 : 0
             delegate: Row {
                 id: sliderRow
+                // A delegate: the panel comes only through this.
+                readonly property PhotoPreviewPanel host: panel // qmllint disable unqualified
                 required property int index
                 width: column.width // qmllint disable unqualified
                 spacing: 8
@@ -54,13 +56,13 @@ Rectangle {
                 Slider {
                     objectName: sliderRow.keys[sliderRow.index]
                     width: parent.width - 26
-                    from: sliderRow.index === 0 ? 0 : sliderRow.index === 1 ? 15 : panel.view.minDistance // qmllint disable unqualified
-                    to: sliderRow.index === 0 ? 360 : sliderRow.index === 1 ? 88 : panel.view.maxDistance // qmllint disable unqualified
-                    value: sliderRow.index === 0 ? panel.view.sliderAzimuth : sliderRow.index === 1 ? panel.view.sliderElevation : panel.view.sliderDistance // qmllint disable unqualified
+                    from: sliderRow.index === 0 ? 0 : sliderRow.index === 1 ? 15 : sliderRow.host.view.minDistance
+                    to: sliderRow.index === 0 ? 360 : sliderRow.index === 1 ? 88 : sliderRow.host.view.maxDistance
+                    value: sliderRow.index === 0 ? sliderRow.host.view.sliderAzimuth : sliderRow.index === 1 ? sliderRow.host.view.sliderElevation : sliderRow.host.view.sliderDistance
                     onMoved: {
-                        if (sliderRow.index === 0) panel.screen.setCameraAzimuth(value) // qmllint disable unqualified
-                        else if (sliderRow.index === 1) panel.screen.setCameraElevation(value)
-                        else panel.screen.setCameraDistance(value)
+                        if (sliderRow.index === 0) sliderRow.host.screen.setCameraAzimuth(value)
+                        else if (sliderRow.index === 1) sliderRow.host.screen.setCameraElevation(value)
+                        else sliderRow.host.screen.setCameraDistance(value)
                     }
                 }
             }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -23,7 +24,7 @@ Column {
         TextField {
             objectName: "ai-photo-name"
             width: parent.width
-            placeholderText: Catalog.strings.commonName
+            label: Catalog.strings.commonName
             maximumLength: 120
             text: panels.view.name
             onTextEdited: panels.screen.setName(text)
@@ -47,40 +48,45 @@ Column {
         property string key: panels.view.playersTitle + ":" + panels.view.playersExpanded
         onKeyChanged: { active = false; active = true }
         sourceComponent: PhotoPanel {
-            title: panels.view.playersTitle // qmllint disable unqualified
+            id: playersPanel
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property PhotoSetupPanels host: panels // qmllint disable unqualified
+            title: playersPanel.host.view.playersTitle
             icon: "people"
-            initiallyExpanded: panels.view.playersExpanded // qmllint disable unqualified
+            initiallyExpanded: playersPanel.host.view.playersExpanded
             Button {
                 objectName: "photo-add-player"
-                text: panels.view.addingPlayer ? Catalog.strings.commonCancel : Catalog.strings.teamsAddPlayer // qmllint disable unqualified
-                icon.name: panels.view.addingPlayer ? "close" : "person" // qmllint disable unqualified
-                enabled: panels.view.canAddPlayer || panels.view.addingPlayer // qmllint disable unqualified
-                onClicked: panels.screen.toggleAddingPlayer() // qmllint disable unqualified
+                text: playersPanel.host.view.addingPlayer ? Catalog.strings.commonCancel : Catalog.strings.teamsAddPlayer
+                icon.name: playersPanel.host.view.addingPlayer ? "close" : "person"
+                enabled: playersPanel.host.view.canAddPlayer || playersPanel.host.view.addingPlayer
+                onClicked: playersPanel.host.screen.toggleAddingPlayer()
             }
             Column {
-                visible: panels.view.addingPlayer // qmllint disable unqualified
+                visible: playersPanel.host.view.addingPlayer
                 width: parent.width
                 AppDropdown {
                     key: "ai-photo-new-player-side"
                     width: parent.width
                     label: Catalog.strings.aiPhotoUnknown
-                    items: [{ value: "a", text: panels.sideLabels[1] }, { value: "b", text: panels.sideLabels[2] }] // qmllint disable unqualified
-                    value: panels.view.newPlayerTeam // qmllint disable unqualified
+                    items: [{ value: "a", text: playersPanel.host.sideLabels[1] }, { value: "b", text: playersPanel.host.sideLabels[2] }]
+                    value: playersPanel.host.view.newPlayerTeam
                     onPicked: value => panels.screen.setNewPlayerTeam(value)
                 }
                 CheckBox {
                     objectName: "ai-photo-new-player-goalkeeper"
                     text: Catalog.strings.teamsKitGoalkeeper
-                    checked: panels.view.newPlayerGoalkeeper // qmllint disable unqualified
-                    onToggled: panels.screen.setNewPlayerGoalkeeper(checked) // qmllint disable unqualified
+                    checked: playersPanel.host.view.newPlayerGoalkeeper
+                    onToggled: playersPanel.host.screen.setNewPlayerGoalkeeper(checked)
                 }
                 Label { width: parent.width; text: Catalog.strings.aiPhotoPlaceMarker; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: Theme.onSurface }
             }
             Item { width: 1; height: 8 }
             Repeater {
-                model: panels.screen ? panels.screen.players : null // qmllint disable unqualified
+                model: playersPanel.host.screen ? playersPanel.host.screen.players : null
                 delegate: Row {
                     id: playerRow
+                    // A delegate inside the Loader-built card: the panels come only through this.
+                    readonly property PhotoSetupPanels host: panels // qmllint disable unqualified
                     required property string playerId
                     required property string text
                     required property string team
@@ -92,7 +98,7 @@ Column {
                     CheckBox {
                         objectName: "photo-player-included-" + playerRow.playerId
                         checked: playerRow.included
-                        onToggled: panels.screen.setPlayerIncluded(playerRow.playerId, checked) // qmllint disable unqualified
+                        onToggled: playerRow.host.screen.setPlayerIncluded(playerRow.playerId, checked)
                     }
                     Label {
                         width: playerRow.width - 44 - sideChoice.width - 8
@@ -103,21 +109,21 @@ Column {
                         elide: Text.ElideRight
                         font.bold: playerRow.selected
                         color: Theme.onSurface
-                        MouseArea { anchors.fill: parent; onClicked: panels.screen.selectPlayer(playerRow.playerId) } // qmllint disable unqualified
+                        MouseArea { anchors.fill: parent; onClicked: playerRow.host.screen.selectPlayer(playerRow.playerId) }
                     }
                     AppDropdown {
                         id: sideChoice
                         key: "photo-player-side-" + playerRow.playerId
                         width: 130
                         height: 44
-                        items: panels.sideKeys.map((side, i) => ({ value: side, text: panels.sideLabels[i] })) // qmllint disable unqualified
+                        items: playerRow.host.sideKeys.map((side, i) => ({ value: side, text: playerRow.host.sideLabels[i] }))
                         value: playerRow.team
                         onPicked: value => panels.screen.setPlayerTeam(playerRow.playerId, value)
                     }
                 }
             }
             Rectangle {
-                visible: panels.view.selectedPlayer !== "" // qmllint disable unqualified
+                visible: playersPanel.host.view.selectedPlayer !== ""
                 width: parent.width
                 height: inspector.implicitHeight + 32
                 radius: 12
@@ -127,14 +133,14 @@ Column {
                     x: 16; y: 16
                     width: parent.width - 32
                     spacing: 8
-                    Label { text: panels.view.selectedPlayerTitle; textFormat: Text.PlainText; font.pixelSize: 14; font.weight: Font.DemiBold; color: Theme.onSurface } // qmllint disable unqualified
-                    Label { text: panels.view.selectedPlayerSide; textFormat: Text.PlainText; color: Theme.mutedText } // qmllint disable unqualified
-                    Label { visible: panels.view.moveMode; width: parent.width; text: Catalog.strings.aiPhotoPlaceMarker; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: Theme.onSurface } // qmllint disable unqualified
+                    Label { text: playersPanel.host.view.selectedPlayerTitle; textFormat: Text.PlainText; font.pixelSize: 14; font.weight: Font.DemiBold; color: Theme.onSurface }
+                    Label { text: playersPanel.host.view.selectedPlayerSide; textFormat: Text.PlainText; color: Theme.mutedText }
+                    Label { visible: playersPanel.host.view.moveMode; width: parent.width; text: Catalog.strings.aiPhotoPlaceMarker; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: Theme.onSurface }
                     Button {
                         objectName: "player-move"
-                        text: panels.view.moveMode ? Catalog.strings.commonCancel : Catalog.strings.aiPhotoMoveMarker // qmllint disable unqualified
-                        icon.name: panels.view.moveMode ? "close" : "place" // qmllint disable unqualified
-                        onClicked: panels.screen.toggleMoveMode() // qmllint disable unqualified
+                        text: playersPanel.host.view.moveMode ? Catalog.strings.commonCancel : Catalog.strings.aiPhotoMoveMarker
+                        icon.name: playersPanel.host.view.moveMode ? "close" : "place"
+                        onClicked: playersPanel.host.screen.toggleMoveMode()
                     }
                 }
             }
@@ -178,13 +184,16 @@ Column {
             Repeater {
                 model: panels.screen ? panels.screen.blockChips : []
                 delegate: Button {
+                    id: blockChip
+                    // A delegate: the panels come only through this.
+                    readonly property PhotoSetupPanels host: panels // qmllint disable unqualified
                     required property int index
                     required property string modelData
                     objectName: "photo-block-chip-" + index
                     checkable: true
-                    checked: panels.screen.selectedBlock === panels.screen.blockNotes[index] // qmllint disable unqualified
+                    checked: blockChip.host.screen.selectedBlock === blockChip.host.screen.blockNotes[index]
                     text: modelData
-                    onClicked: panels.screen.selectBlock(panels.screen.blockNotes[index]) // qmllint disable unqualified
+                    onClicked: blockChip.host.screen.selectBlock(blockChip.host.screen.blockNotes[index])
                 }
             }
         }
@@ -199,11 +208,14 @@ Column {
                 model: [{ entry: "sourcePlayerId", label: Catalog.strings.aiPhotoBlockApex, value: panels.view.blockSource },
                         { entry: "targetPlayerId", label: Catalog.strings.aiPhotoBlockSecond, value: panels.view.blockTarget }]
                 delegate: AppDropdown {
+                    id: blockEntry
+                    // A delegate: the panels come only through this.
+                    readonly property PhotoSetupPanels host: panels // qmllint disable unqualified
                     required property var modelData
-                    key: "block:" + panels.screen.selectedBlock + ":" + modelData.entry + ":" + modelData.value // qmllint disable unqualified
+                    key: "block:" + blockEntry.host.screen.selectedBlock + ":" + modelData.entry + ":" + modelData.value
                     width: parent ? parent.width : 300
                     label: modelData.label
-                    items: panels.blockItems // qmllint disable unqualified
+                    items: blockEntry.host.blockItems
                     value: modelData.value
                     onPicked: value => modelData.entry === "sourcePlayerId" ? panels.screen.setBlockSource(value)
                                                                             : panels.screen.setBlockTarget(value)
@@ -221,7 +233,7 @@ Column {
             }
             Button {
                 objectName: "ai-photo-block-tip"
-                flat: true
+                variant: "text"
                 text: Catalog.strings.aiPhotoBlockTip
                 icon.name: "restart"
                 onClicked: panels.screen.rotateBlockTip()

@@ -24,17 +24,19 @@ Row {
         model: row.connected ? 5 : 3
         delegate: Item {
             id: cell
+            // A delegate: the row comes only through this.
+            readonly property PhotoStepRow host: row // qmllint disable unqualified
             required property int index
-            readonly property bool line: row.connected && index % 2 === 1 // qmllint disable unqualified
-            readonly property int step: row.connected ? index / 2 : index // qmllint disable unqualified
-            width: line ? row.share : row.share * 2 // qmllint disable unqualified
+            readonly property bool line: cell.host.connected && index % 2 === 1
+            readonly property int step: cell.host.connected ? index / 2 : index
+            width: line ? cell.host.share : cell.host.share * 2
             // A label too long for its share takes a second line, beside or under its circle.
-            height: row.compact ? row.radius * 2 + 8 + stepLabel.implicitHeight : Math.max(row.radius * 2, stepLabel.implicitHeight) // qmllint disable unqualified
+            height: cell.host.compact ? cell.host.radius * 2 + 8 + stepLabel.implicitHeight : Math.max(cell.host.radius * 2, stepLabel.implicitHeight)
 
             Rectangle {
                 visible: cell.line
                 anchors.verticalCenter: parent.verticalCenter
-                x: row.phone ? 4 : row.compact ? 8 : 20 // qmllint disable unqualified
+                x: cell.host.phone ? 4 : cell.host.compact ? 8 : 20
                 width: parent.width - 2 * x
                 height: 1
                 color: Theme.outlineVariant
@@ -44,46 +46,46 @@ Row {
                 objectName: "ai-photo-step-" + (cell.step + 1)
                 anchors.fill: parent
                 Accessible.role: Accessible.StaticText
-                Accessible.name: row.labels[cell.step] // qmllint disable unqualified
-                Accessible.selected: cell.step === row.current // qmllint disable unqualified
-                readonly property bool current: cell.step === row.current // qmllint disable unqualified
+                Accessible.name: cell.host.labels[cell.step]
+                Accessible.selected: cell.step === cell.host.current
+                readonly property bool current: cell.step === cell.host.current
                 Rectangle {
                     id: circle
-                    width: row.radius * 2 // qmllint disable unqualified
+                    width: cell.host.radius * 2
                     height: width
                     radius: width / 2
-                    x: row.compact ? (parent.width - width) / 2 : 0 // qmllint disable unqualified
-                    y: row.compact ? 0 : (parent.height - height) / 2 // qmllint disable unqualified
-                    color: cell.step <= row.current ? Theme.primary : Theme.surfaceContainerHighest // qmllint disable unqualified
+                    x: cell.host.compact ? (parent.width - width) / 2 : 0
+                    y: cell.host.compact ? 0 : (parent.height - height) / 2
+                    color: cell.step <= cell.host.current ? Theme.primary : Theme.surfaceContainerHighest
                     KitIcon {
-                        visible: cell.step < row.current // qmllint disable unqualified
+                        visible: cell.step < cell.host.current
                         anchors.centerIn: parent
                         width: 18; height: 18; size: 18
                         name: "check"
                         color: Theme.onPrimary
                     }
                     Label {
-                        visible: cell.step >= row.current // qmllint disable unqualified
+                        visible: cell.step >= cell.host.current
                         anchors.centerIn: parent
                         text: String(cell.step + 1)
                         font.bold: true
-                        color: cell.step === row.current ? Theme.onPrimary : Theme.mutedText // qmllint disable unqualified
+                        color: cell.step === cell.host.current ? Theme.onPrimary : Theme.mutedText
                     }
                 }
                 Label {
                     id: stepLabel
-                    x: row.compact ? 0 : circle.width + (row.phone ? 6 : 12) // qmllint disable unqualified
-                    y: row.compact ? circle.height + 8 : (parent.height - height) / 2 // qmllint disable unqualified
-                    width: row.compact ? parent.width : parent.width - x // qmllint disable unqualified
-                    horizontalAlignment: row.compact ? Text.AlignHCenter : Text.AlignLeft // qmllint disable unqualified
-                    text: row.labels[cell.step] // qmllint disable unqualified
+                    x: cell.host.compact ? 0 : circle.width + (cell.host.phone ? 6 : 12)
+                    y: cell.host.compact ? circle.height + 8 : (parent.height - height) / 2
+                    width: cell.host.compact ? parent.width : parent.width - x
+                    horizontalAlignment: cell.host.compact ? Text.AlignHCenter : Text.AlignLeft
+                    text: cell.host.labels[cell.step]
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
-                    font.pixelSize: row.phone ? 12 : Theme.bodyMedium.font.pixelSize // qmllint disable unqualified
+                    font.pixelSize: cell.host.phone ? 12 : Theme.bodyMedium.font.pixelSize
                     font.weight: Font.DemiBold
-                    color: cell.step === row.current ? Theme.onSurface : Theme.mutedText // qmllint disable unqualified
+                    color: cell.step === cell.host.current ? Theme.onSurface : Theme.mutedText
                 }
             }
         }

@@ -156,16 +156,18 @@ Column {
                     model: step.phone ? 2 : 3
                     delegate: Item {
                         id: tip
+                        // A delegate: the step comes only through this.
+                        readonly property PhotoUploadStep host: step // qmllint disable unqualified
                         required property int index
                         readonly property var titles: [Catalog.strings.aiPhotoTipPitchTitle, Catalog.strings.aiPhotoTipClearTitle, Catalog.strings.aiPhotoTipReviewTitle]
                         readonly property var bodies: [Catalog.strings.aiPhotoTipPitchBody, Catalog.strings.aiPhotoTipClearBody, Catalog.strings.aiPhotoTipReviewBody]
                         readonly property var icons: ["sports", "photo", "checklist"]
                         objectName: "ai-photo-tip-" + index
                         width: tipsColumn.width // qmllint disable unqualified
-                        height: Math.max(56, tipText.implicitHeight) + 2 * (step.phone ? 12 : 18) // qmllint disable unqualified
+                        height: Math.max(56, tipText.implicitHeight) + 2 * (tip.host.phone ? 12 : 18)
                         Rectangle {
                             id: tipCircle
-                            y: step.phone ? 12 : 18 // qmllint disable unqualified
+                            y: tip.host.phone ? 12 : 18
                             width: 56; height: 56; radius: 28
                             color: Theme.withOpacity(Theme.primary, 0.08)
                             KitIcon { anchors.centerIn: parent; width: 29; height: 29; size: 29; name: tip.icons[tip.index]; color: Theme.primary }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -88,13 +89,13 @@ Item {
         width: parent.width
         height: 54
         Button {
-            objectName: "ai-photo-zoom-out"; flat: true; width: 44; text: "−"; font.pixelSize: 22
+            objectName: "ai-photo-zoom-out"; variant: "text"; width: 44; text: "−"; font.pixelSize: 22
             anchors.verticalCenter: parent.verticalCenter
             ToolTip.visible: hovered; ToolTip.text: Catalog.strings.fieldViewsZoomOut
             Accessible.name: Catalog.strings.fieldViewsZoomOut
             onClicked: canvas.zoomBy(0.8)
         }
-        Button { objectName: "ai-photo-fit"; flat: true; text: Catalog.strings.fieldViewsFit; anchors.verticalCenter: parent.verticalCenter; onClicked: canvas.fit() }
+        Button { objectName: "ai-photo-fit"; variant: "text"; text: Catalog.strings.fieldViewsFit; anchors.verticalCenter: parent.verticalCenter; onClicked: canvas.fit() }
         ToolIconButton { key: "ai-photo-zoom-in"; icon: "add"; label: Catalog.strings.fieldViewsZoomIn; anchors.verticalCenter: parent.verticalCenter; onActivated: canvas.zoomBy(1.25) }
         Item { width: parent.width - 44 * 3 - 80 - (canvas.fullscreen ? 0 : 44); height: 1 }
         ToolIconButton {

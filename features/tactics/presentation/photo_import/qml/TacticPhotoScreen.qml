@@ -112,10 +112,13 @@ Page {
                 width: parent.width
                 active: page.view.stage === 2
                 sourceComponent: PhotoReviewStage {
+                    id: reviewStage
+                    // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                    readonly property TacticPhotoScreen host: page // qmllint disable unqualified
                     width: body.width // qmllint disable unqualified
-                    screen: page.model // qmllint disable unqualified
-                    compactScreen: page.width < 600 // qmllint disable unqualified
-                    wideScreen: page.width >= 700 // qmllint disable unqualified
+                    screen: reviewStage.host.model
+                    compactScreen: reviewStage.host.width < 600
+                    wideScreen: reviewStage.host.width >= 700
                 }
             }
         }
@@ -215,10 +218,13 @@ Page {
                 height: parent.height - 56
                 active: fullscreenDialog.visible
                 sourceComponent: PhotoZoomCanvas {
-                    screen: page.model // qmllint disable unqualified
-                    busy: page.view.busy // qmllint disable unqualified
+                    id: zoomCanvas
+                    // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+                    readonly property TacticPhotoScreen host: page // qmllint disable unqualified
+                    screen: zoomCanvas.host.model
+                    busy: zoomCanvas.host.view.busy
                     fullscreen: true
-                    aspectRatio: page.view.photoAspect // qmllint disable unqualified
+                    aspectRatio: zoomCanvas.host.view.photoAspect
                 }
             }
         }

@@ -11,12 +11,12 @@
 #include <QTest>
 #include <map>
 
-#include "core/platform/video_export/linux_video_export.h"
 #include "core/json/json.h"
+#include "core/painting/board_note_style.h"
+#include "core/platform/video_export/linux_video_export.h"
 #include "core/sports/sport_camera.h"
 #include "core/sports/sport_registry.h"
 #include "features/matches/export/match_export_layout.h"
-#include "features/tactics/domain/notes/board_note_style.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "tests/features/matches/presentation/workspace/workspace_fixture.h"
 #include "tests/support/decoded_video.h"

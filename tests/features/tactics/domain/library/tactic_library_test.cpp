@@ -183,6 +183,112 @@ TEST(TacticLibraryRails, GroupByTaxonomyCategoryWithUnknownOnesInTheFirst) {
     EXPECT_EQ(counts.of("defense"), 1);
 }
 
+std::vector<std::string> ids(const std::vector<std::shared_ptr<const TacticLibraryItem>>& items) {
+    std::vector<std::string> out;
+    for (const auto& item : items) {
+        out.push_back(item->tactic.id);
+    }
+    return out;
+}
+
+// A library whose tactics differ in every field a query reads, with ties in each sort.
+TacticLibraryInput variedLibrary() {
+    std::vector<db::Tactic> rows;
+    const char* categories[] = {"open_play", "corners", "press", "lineout"};
+    const char* sides[] = {"own", "opposition", "centre"};
+    const char* styles[] = {"possession", "direct", "mixed"};
+    const char* tags[] = {"[]", R"([{"key":"Press","value":"High"},"tempo"])", R"([{"key":"press","value":"high"}])",
+                          R"(["set piece"])", "not json"};
+    for (int i = 0; i < 40; ++i) {
+        auto row = tactic("t" + std::to_string(i % 7) + "-" + std::to_string(i),
+                          (i % 3 == 0 ? "Wide overload " : i % 3 == 1 ? "compact BLOCK " : "Arc\nline ") +
+                              std::to_string(i % 5),
+                          kNow - std::chrono::hours(24 * (i % 9)));
+        row.category = categories[i % 4];
+        row.playType = i % 4 == 0 ? "defense" : "attack";
+        row.phaseSide = sides[i % 3];
+        row.style = styles[i % 3];
+        row.tags = tags[i % 5];
+        rows.push_back(std::move(row));
+    }
+    auto input = inputOf(std::move(rows));
+    for (int i = 0; i < 40; i += 3) {
+        input.usageCounts["t" + std::to_string(i % 7) + "-" + std::to_string(i)] = i % 2;
+    }
+    return input;
+}
+
+TEST(TacticLibraryIndex, KeepsWhatTheBuildKeepsInItsOrderForEveryKindOfQuery) {
+    const TacticLibraryInput input = variedLibrary();
+    const TacticLibraryIndex index(input);
+    std::vector<TacticLibraryQuery> queries;
+    for (const std::string search : {"", " over ", "OVERLOAD 1", "block", "corner", "transition", "defense",
+                                     "opposition", "style \xC2\xB7 direct", "press: high", "tempo", "e\nl",
+                                     "zzz"}) {
+        for (TacticLibrarySort sort : {TacticLibrarySort::recent, TacticLibrarySort::name, TacticLibrarySort::mostUsed}) {
+            queries.push_back(kAll.copyWith({.search = search, .sort = sort}));
+        }
+    }
+    queries.push_back(kAll.copyWith({.playTypeId = "defense"}));
+    queries.push_back(kAll.copyWith({.phaseSideId = "own", .styleId = "possession"}));
+    queries.push_back(kAll.copyWith({.tag = TacticTag{"PRESS", "high"}, .sort = TacticLibrarySort::name}));
+    queries.push_back(kAll.copyWith({.usedIn = TacticLibraryUsedFilter::used}));
+    queries.push_back(kAll.copyWith({.search = "wide", .usedIn = TacticLibraryUsedFilter::unused}));
+    queries.push_back(kAll.copyWith({.updated = TacticLibraryUpdatedFilter::thisWeek, .sort = TacticLibrarySort::mostUsed}));
+    for (const TacticLibraryQuery& query : queries) {
+        SCOPED_TRACE(query.search + " / " + toString(query.sort));
+        const TacticLibrarySnapshot built = TacticLibrary::build(input, query, kNow);
+        const auto selected = index.select(query, kNow);
+        EXPECT_EQ(ids(selected), ids(built));
+        const TacticLibrarySnapshot snapshot = index.snapshotOf(query, selected.size());
+        EXPECT_EQ(snapshot.count, built.count);
+        EXPECT_EQ(snapshot.tags, built.tags);
+        EXPECT_EQ(snapshot.chips, built.chips);
+    }
+    // The line break of a name is searched within the name alone, never across two texts.
+    EXPECT_EQ(index.select(kAll.copyWith({.search = "c\nl"}), kNow).size(), 13u);
+    EXPECT_TRUE(index.select(kAll.copyWith({.search = "0\nc"}), kNow).empty());
+    EXPECT_FALSE(index.select(kAll.copyWith({.search = "0"}), kNow).empty());
+}
+
+TEST(TacticLibraryIndex, MadeFromThePreviousOneKeepsTheItemsOfTheCardsThatReadTheSame) {
+    auto edited = tactic("edited", "Before");
+    auto input = inputOf({tactic("same", "Same"), edited, tactic("used", "Used"), tactic("liked", "Liked"),
+                          tactic("gone", "Gone")});
+    const TacticLibraryIndex before(input);
+    const auto itemsBefore = before.select(kAll, kNow);
+
+    edited.name = "After";
+    auto next = inputOf({tactic("same", "Same"), edited, tactic("used", "Used"), tactic("liked", "Liked"),
+                         tactic("new", "New")});
+    next.usageCounts = {{"used", 1}};
+    next.favoriteIds = {"liked"};
+    const TacticLibraryIndex after(next, &before);
+    const auto itemsAfter = after.select(kAll.copyWith({.sort = TacticLibrarySort::name}), kNow);
+    const auto find = [](const auto& items, const std::string& id) {
+        for (const auto& item : items) {
+            if (item->tactic.id == id) {
+                return item;
+            }
+        }
+        return std::shared_ptr<const TacticLibraryItem>();
+    };
+    EXPECT_EQ(find(itemsAfter, "same"), find(itemsBefore, "same"));
+    for (const char* changed : {"edited", "used", "liked"}) {
+        SCOPED_TRACE(changed);
+        ASSERT_TRUE(find(itemsAfter, changed));
+        EXPECT_NE(find(itemsAfter, changed), find(itemsBefore, changed));
+    }
+    EXPECT_EQ(find(itemsAfter, "edited")->tactic.name, "After");
+    EXPECT_EQ(find(itemsAfter, "used")->usageCount, 1);
+    EXPECT_TRUE(find(itemsAfter, "liked")->isFavorite);
+    EXPECT_FALSE(find(itemsAfter, "gone"));
+    EXPECT_EQ(ids(itemsAfter), ids(TacticLibrary::build(next, kAll.copyWith({.sort = TacticLibrarySort::name}), kNow)));
+    // A kept item finds the new name of its tactic through the search of the new index.
+    EXPECT_EQ(ids(after.select(kAll.copyWith({.search = "after"}), kNow)), std::vector<std::string>{"edited"});
+    EXPECT_TRUE(after.select(kAll.copyWith({.search = "before"}), kNow).empty());
+}
+
 TEST(TacticLibraryMerge, KeepsTheOwnTacticOfARepeatedId) {
     auto shared = tactic("a", "Shared copy");
     const auto merged = TacticLibrary::merge({tactic("a", "Own")}, {shared, tactic("b", "B")});

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/painting/player_foot_anchors.h"
 #include "core/sports/sport_profile_advanced.h"
 #include "core/sports/sport_registry.h"
-#include "features/tactics/domain/arrows/player_foot_anchors.h"
 #include "features/tactics/domain/arrows/score_targets.h"
 #include "tests/features/tactics/domain/motion/board_rows.h"
 

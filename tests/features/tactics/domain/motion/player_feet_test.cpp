@@ -1,5 +1,5 @@
+#include "core/painting/player_foot_anchors.h"
 #include "features/tactics/domain/motion/ball_attach.h"
-#include "features/tactics/domain/arrows/player_foot_anchors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/painting/board_note_style.h"
 #include "core/time/timestamp.h"
-#include "features/tactics/domain/notes/board_note_style.h"
 #include "features/tactics/domain/notes/board_note_zone.h"
 
 namespace corvane::tactics {

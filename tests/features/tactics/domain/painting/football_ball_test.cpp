@@ -5,10 +5,10 @@
 #include <set>
 
 #include "core/geometry/pitch_camera.h"
-#include "features/tactics/domain/painting/ball_mesh_palette.h"
-#include "features/tactics/domain/painting/football_ball_mesh.h"
-#include "features/tactics/domain/painting/football_ball_paint_plan.h"
-#include "features/tactics/domain/painting/projected_football_ball.h"
+#include "core/painting/ball_mesh_palette.h"
+#include "core/painting/football_ball_mesh.h"
+#include "core/painting/football_ball_paint_plan.h"
+#include "core/painting/projected_football_ball.h"
 #include "tests/features/tactics/domain/painting/inset_projection.h"
 
 namespace corvane::tactics {

@@ -192,6 +192,51 @@ TEST(CanvasPictures, ASelectedCalloutWithItsHandlesBesideAZone) {
     }
 }
 
+// A space zone in its stored colour, a blocked lane fading from its player and a selected lofted pass
+// with its grips, its height knobs on their stems, under the editor's 3-D camera.
+TEST(CanvasPictures, AZoneABlockedLaneAndASelectedLoftedPass) {
+    const QString folder = picturesFolder();
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "set CORVANE_CANVAS_SHOTS to a folder to take the pictures";
+    }
+    for (const Brightness brightness : {Brightness::light, Brightness::dark}) {
+        corvane::testing::KitFixture kit;
+        FieldCanvas* canvas = loadedCanvas(kit, QSize(1440, 900));
+        ASSERT_NE(canvas, nullptr);
+        FieldCanvasInputs in = testing::fullFootballBoard();
+        in.brightness = brightness;
+        db::TacticAction pass;
+        for (const db::TacticAction& arrow : in.arrows) {
+            if (arrow.kind == "pass" && arrow.midHeight) {
+                pass = arrow;
+                break;
+            }
+        }
+        in.arrows = {pass};
+        in.selectedArrowId = pass.id;
+        in.tool = FieldTool::arrows;
+        db::TacticNote space = testing::stickyAt("space", 0.62, 0.6);
+        space.kind = "space";
+        space.body = "Overload";
+        space.paperColor = 0x6622C55E;
+        space.extentX = 0.12;
+        space.extentY = 0.08;
+        db::TacticNote lane = testing::stickyAt("lane", 0.35, 0.35);
+        lane.kind = "blocked";
+        lane.body = "";
+        lane.paperColor = 0x99525252;
+        lane.sourcePlacementId = in.placements[4].id;
+        in.blockedLaneLabel = "Blocked";
+        in.notes = {space, lane};
+        canvas->setInputs(in);
+        kit.settle();
+        const QString file = QStringLiteral("%1/canvas-zones-and-lofted-pass-desktop-%2.png")
+                                 .arg(folder, brightness == Brightness::dark ? QStringLiteral("dark")
+                                                                             : QStringLiteral("light"));
+        EXPECT_TRUE(kit.window().grabWindow().save(file)) << file.toStdString();
+    }
+}
+
 // One board per sport under its full-field camera, as the editor shows it, as a match board shows it
 // (slots with ids of their own), and in playback with the ball halfway along a lofted pass; each with
 // a close-up of the ball beside it.

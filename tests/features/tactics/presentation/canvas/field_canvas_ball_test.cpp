@@ -509,3 +509,48 @@ TEST(FieldCanvasBall, ABallAPeerHoldsIsOutlinedInThePeersColourRoundItsShape) {
 
 }  // namespace
 }  // namespace corvane::tactics
+
+namespace corvane::tactics {
+namespace {
+
+// A ball held by a player is drawn just in front of him under every built-in view of every sport,
+// in the editor and on a match board, wherever he stands.
+TEST(FieldCanvasBall, AHeldBallIsDrawnInFrontOfItsHolderUnderEveryBuiltInView) {
+    for (const sports::BuiltInFieldView& view : sports::BuiltInFieldViews::all()) {
+        for (const Point2 stand : {Point2{0.5, 0.5}, Point2{0.5, 0.08}, Point2{0.45, 0.93}, Point2{0.2, 0.3}}) {
+            for (const bool match : {false, true}) {
+              for (const double beside : {0.0, 0.004}) {
+                CanvasHost host;
+                FieldCanvasInputs in = host.board(view.sportId);
+                in.orbitCamera = view.camera;
+                in.placements[0].canonicalX = stand.x;
+                in.placements[0].canonicalY = stand.y;
+                placeBall(in, {stand.x + beside, stand.y});
+                // A ball at rest in a hand sport is posed at the height of the hands.
+                in.ballHeightM = sports::SportProfileAdvanced::anchors(sports::SportRegistry::require(view.sportId))
+                                     .handCarryHeightM;
+                std::string holder = "p1";
+                if (match) {
+                    in.presentation = in.stillBoard = true;
+                    in.placements[0].id = "slot-p1";
+                    in.placementAliases["slot-p1"] = "p1";
+                    holder = "slot-p1";
+                }
+                host.canvas->setInputs(in);
+                const auto keys = host.canvas->sceneKeys();
+                const auto ball = std::find(keys.begin(), keys.end(), "ball");
+                const auto player = std::find(keys.begin(), keys.end(), holder);
+                if (ball == keys.end() || player == keys.end()) {
+                    continue;  // off this view
+                }
+                EXPECT_GT(ball - keys.begin(), player - keys.begin())
+                    << view.sportId << " " << view.id << " at " << stand.x << "," << stand.y
+                    << (match ? " on a match board" : " in the editor") << " beside " << beside;
+              }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corvane::tactics

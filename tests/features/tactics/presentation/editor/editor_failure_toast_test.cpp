@@ -2,7 +2,7 @@
 // language, and leaves the board as it was stored.
 #include <sqlite3.h>
 
-#include "features/tactics/domain/notes/board_note_style.h"
+#include "core/painting/board_note_style.h"
 #include "shared/l10n/labels/catalog_labels.h"
 #include "tests/features/tactics/presentation/editor/editor_fixture.h"
 #include "tests/support/failing_sqlite_vfs.h"

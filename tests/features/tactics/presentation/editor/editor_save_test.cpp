@@ -93,6 +93,26 @@ TEST_F(EditorSaveTest, APassThatFailedIsShownThoughItRaisedNoRevision) {
     }
 }
 
+// While the live link is down a peer's edit reaches this device only by a pass: no "Synced" until
+// the link is back and a pass has run, which starts at once instead of at the next minute.
+TEST_F(EditorSaveTest, AfterTheLiveLinkWasLostThePassThatBringsPeersEditsComesFirst) {
+    open();
+    liveSession->join();
+    settle();
+    ASSERT_EQ(editor->syncStatus(), SyncStatusKind::synchronized);
+    const int passesBefore = sync->passes;
+    liveSession->setStatus(tactics::TacticSessionStatus::joining);
+    ASSERT_TRUE(waitUntil([&] { return editor->syncStatus() == SyncStatusKind::syncing; }));
+    sync->endPass();  // the minute's pass: the link is still down, so a peer may edit after it
+    settle();
+    EXPECT_EQ(editor->syncStatus(), SyncStatusKind::syncing);
+    EXPECT_EQ(sync->passes, passesBefore);
+
+    liveSession->setStatus(tactics::TacticSessionStatus::joined);
+    ASSERT_TRUE(waitUntil([&] { return editor->syncStatus() == SyncStatusKind::synchronized; }));
+    EXPECT_EQ(sync->passes, passesBefore + 1);
+}
+
 TEST_F(EditorSaveTest, AViewerLeavesWithoutBeingAskedToSave) {
     open(WorkspaceRole::viewer);
     moveCamera();

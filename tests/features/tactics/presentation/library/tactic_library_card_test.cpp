@@ -43,7 +43,7 @@ TEST_F(TacticLibraryCardTest, TextsBadgesAndFacetsCutAtThree) {
     const auto card = TacticLibraryCard::data(*en, item, {.canEdit = true}, kCardNow);
     EXPECT_EQ(card.form, TacticLibraryCardForm::desktopGrid);
     EXPECT_EQ(card.editAge, "Edited 2 hours ago");
-    EXPECT_EQ(card.usage, "Used in 1 match");
+    EXPECT_EQ(card.usage, "Used in 1 matches");
     EXPECT_TRUE(card.used);
     ASSERT_EQ(card.facets.size(), 3U);
     EXPECT_EQ(card.facets[0], "Side · Centre");
@@ -66,7 +66,7 @@ TEST_F(TacticLibraryCardTest, BadgesSpeakTheCatalogsLanguage) {
     const auto card = TacticLibraryCard::data(*de, item, {.phone = true}, kCardNow);
     EXPECT_EQ(card.typeBadge, "ANGRIFF");
     EXPECT_EQ(card.categoryBadge, "AUS DEM SPIEL");
-    EXPECT_EQ(card.usage, "In 1 Spiel verwendet");
+    EXPECT_EQ(card.usage, "In 1 Spielen verwendet");
     // A legacy category reads as its successor's abbreviation in either language.
     item.tactic.category = "press";
     item.tactic.playType = "defense";

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include "features/tactics/domain/painting/football_ball_paint_plan.h"
+#include "core/painting/football_ball_paint_plan.h"
 #include "shared/widgets/board/painting/football_ball_painter.h"
 #include "shared/widgets/board/painting/qt_paint.h"
 

@@ -54,6 +54,9 @@ Item {
     }
 
     component Header: Row {
+        id: header
+        // Built where another component places it: the drawer comes only through this.
+        readonly property MatchAssignDrawer host: root // qmllint disable unqualified
         height: 52
         spacing: 8
         Column {
@@ -62,7 +65,7 @@ Item {
             Text {
                 objectName: "match-assign-title"
                 width: parent.width
-                text: root.squad.opposition ? Catalog.strings.matchesAssignOpponent : Catalog.strings.matchesAssignPlayer // qmllint disable unqualified
+                text: header.host.squad.opposition ? Catalog.strings.matchesAssignOpponent : Catalog.strings.matchesAssignPlayer
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
@@ -73,10 +76,10 @@ Item {
             Text {
                 objectName: "match-assign-subtitle"
                 width: parent.width
-                text: root.hasCurrent // qmllint disable unqualified
-                      ? Catalog.strings.matchesAssignCurrently(root.squad.current.displayName)
-                        + (root.squad.current.numbered ? " · #" + root.squad.current.shirtNumber : "")
-                      : root.squad.teamName !== "" ? Catalog.strings.matchesAssignPickFrom(root.squad.teamName)
+                text: header.host.hasCurrent
+                      ? Catalog.strings.matchesAssignCurrently(header.host.squad.current.displayName)
+                        + (header.host.squad.current.numbered ? " · #" + header.host.squad.current.shirtNumber : "")
+                      : header.host.squad.teamName !== "" ? Catalog.strings.matchesAssignPickFrom(header.host.squad.teamName)
                                                    : Catalog.strings.matchesAssignPickWho
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -94,7 +97,7 @@ Item {
             label: Catalog.strings.commonClose
             color: Theme.chromeForeground
             visualDensity: "compact"
-            onActivated: root.closed() // qmllint disable unqualified
+            onActivated: header.host.closed()
         }
     }
 
@@ -125,8 +128,11 @@ Item {
     }
 
     component CurrentCard: Rectangle {
+        id: currentCard
+        // Built where another component places it: the drawer comes only through this.
+        readonly property MatchAssignDrawer host: root // qmllint disable unqualified
         objectName: visible ? "match-assign-current" : ""
-        visible: root.hasCurrent // qmllint disable unqualified
+        visible: currentCard.host.hasCurrent
         height: visible ? 60 : 0
         radius: 14
         color: Theme.withOpacity(Theme.fieldOverlayAccent, 0.10)
@@ -140,15 +146,15 @@ Item {
             MatchPlayerAvatar {
                 anchors.verticalCenter: parent.verticalCenter
                 size: 38
-                path: root.squad.current.photoPath // qmllint disable unqualified
-                initial: root.squad.current.initial // qmllint disable unqualified
+                path: currentCard.host.squad.current.photoPath
+                initial: currentCard.host.squad.current.initial
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 48 - currentChip.width - 10
                 Text {
                     width: parent.width
-                    text: root.squad.current.displayName // qmllint disable unqualified
+                    text: currentCard.host.squad.current.displayName
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
@@ -159,7 +165,7 @@ Item {
                 Text {
                     objectName: "match-assign-current-caption"
                     width: parent.width
-                    text: drawer.currentCaption // qmllint disable unqualified
+                    text: currentCard.host.model.currentCaption
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: Theme.labelSmall.font
@@ -172,13 +178,15 @@ Item {
 
     component SearchField: TextField {
         id: searchField
+        // Built where another component places it: the drawer comes only through this.
+        readonly property MatchAssignDrawer host: root // qmllint disable unqualified
         objectName: "match-assign-search"
         height: 44
         placeholderText: Catalog.strings.matchesSearchSquad
         leftPadding: 36
-        text: drawer.search // qmllint disable unqualified
+        text: searchField.host.model.search
         inputMethodHints: Qt.ImhNoPredictiveText
-        onTextEdited: drawer.search = text // qmllint disable unqualified
+        onTextEdited: searchField.host.model.search = text
         // The field stands on the dark glass in both themes: the theme's light field would
         // read light on light there.
         color: Theme.chromeForeground
@@ -237,6 +245,8 @@ Item {
     // whole beside the menu, the menu wraps to a row of its own under them.
     component FilterBar: Item {
         id: bar
+        // Built where another component places it: the drawer comes only through this.
+        readonly property MatchAssignDrawer host: root // qmllint disable unqualified
         objectName: "match-assign-filters"
         readonly property real widestLabel: Math.max(squadMetrics.advanceWidth, unassignedMetrics.advanceWidth,
                                                      onFieldMetrics.advanceWidth)
@@ -277,8 +287,8 @@ Item {
                 implicitWidth: positionRow.implicitWidth + 12
                 implicitHeight: 28
                 radius: 8
-                color: drawer.positionCode !== "" ? Theme.withOpacity(Theme.fieldOverlayAccent, 0.18) : "transparent" // qmllint disable unqualified
-                border.width: drawer.positionCode !== "" ? 1 : 0 // qmllint disable unqualified
+                color: bar.host.model.positionCode !== "" ? Theme.withOpacity(Theme.fieldOverlayAccent, 0.18) : "transparent"
+                border.width: bar.host.model.positionCode !== "" ? 1 : 0
                 border.color: Theme.fieldOverlayAccent
                 Row {
                     id: positionRow
@@ -287,7 +297,7 @@ Item {
                     Text {
                         objectName: "match-assign-position-label"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: drawer.positionCode !== "" ? drawer.positionCode : Catalog.strings.tacticsPositionViewOnly // qmllint disable unqualified
+                        text: bar.host.model.positionCode !== "" ? bar.host.model.positionCode : Catalog.strings.tacticsPositionViewOnly
                         textFormat: Text.PlainText
                         font: Theme.labelMedium.font
                         color: Theme.chromeForeground
@@ -397,10 +407,13 @@ Item {
     }
 
     component Footer: Column {
+        id: footerBlock
+        // Built where another component places it: the drawer comes only through this.
+        readonly property MatchAssignDrawer host: root // qmllint disable unqualified
         spacing: 8
         Text {
             objectName: visible ? "match-assign-next-hint" : ""
-            visible: root.hasCurrent // qmllint disable unqualified
+            visible: footerBlock.host.hasCurrent
             width: parent.width
             text: Catalog.strings.matchesAssignNextHint
             textFormat: Text.PlainText
@@ -415,12 +428,12 @@ Item {
             MatchChromeButton {
                 id: clearButton
                 objectName: visible ? "match-assign-clear" : ""
-                visible: root.hasCurrent // qmllint disable unqualified
+                visible: footerBlock.host.hasCurrent
                 width: visible ? (parent.width - parent.spacing) / 2 : 0
                 height: parent.height
                 text: Catalog.strings.matchesClearPosition
                 ink: Theme.dark ? Theme.error : "#F87171"
-                onClicked: root.submitted("") // qmllint disable unqualified
+                onClicked: footerBlock.host.submitted("")
             }
             MatchChromeButton {
                 objectName: "match-assign-cancel"
@@ -428,7 +441,7 @@ Item {
                 height: parent.height
                 text: Catalog.strings.commonCancel
                 outlined: false
-                onClicked: root.closed() // qmllint disable unqualified
+                onClicked: footerBlock.host.closed()
             }
         }
         AppGradientButton {
@@ -437,9 +450,9 @@ Item {
             minimumHeight: 44
             color: Theme.fieldOverlayAccent
             foregroundColor: "#091524"
-            label: root.hasCurrent ? Catalog.strings.commonContinue : Catalog.strings.commonAssign // qmllint disable unqualified
-            actionable: drawer.canSubmit // qmllint disable unqualified
-            onActivated: root.submitted(drawer.selectedId) // qmllint disable unqualified
+            label: footerBlock.host.hasCurrent ? Catalog.strings.commonContinue : Catalog.strings.commonAssign
+            actionable: footerBlock.host.model.canSubmit
+            onActivated: footerBlock.host.submitted(footerBlock.host.model.selectedId)
         }
     }
 

@@ -44,7 +44,7 @@ Item {
                                        + (hasAnimation ? gap + transport.implicitWidth : 0)
                                        + (hasAnimation ? gap + loopButton.width : 0)
     readonly property var trackParts: MatchViewLabels.trackParts(trackWanted ? width - fixedWidth - gap : 0,
-                                                                 clockMetrics.advanceWidth)
+                                                                 clock.implicitWidth)
     readonly property bool trackShown: trackWanted && trackParts.track
     readonly property bool fullWidth: MatchViewLabels.fullWidthDock(phoneChrome, hasAnimation, trackShown)
 
@@ -174,12 +174,12 @@ Item {
                     onScrubbed: ms => root.seek(ms)
                     onSought: ms => root.snapToFrame(ms)
                 }
-                Text {
+                TabularText {
+                    id: clock
                     objectName: visible ? "match-clock" : ""
                     visible: root.trackParts.clock
                     anchors.verticalCenter: parent.verticalCenter
                     text: clockMetrics.text
-                    textFormat: Text.PlainText
                     font: clockMetrics.font
                     color: Theme.withOpacity(Theme.chromeForeground, 0.8)
                 }

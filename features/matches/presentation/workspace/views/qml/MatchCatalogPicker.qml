@@ -2,6 +2,7 @@
 // components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -50,6 +51,9 @@ Item {
     }
 
     component SearchRow: Row {
+        id: searchRow
+        // Qt 6.4 has no bound components: the picker comes only through this.
+        readonly property MatchCatalogPicker host: root // qmllint disable unqualified
         height: 44
         spacing: 8
         TextField {
@@ -58,8 +62,8 @@ Item {
             height: parent.height
             placeholderText: Catalog.strings.matchesSearchTactics
             leftPadding: 36
-            text: picker.search // qmllint disable unqualified
-            onTextEdited: picker.search = text // qmllint disable unqualified
+            text: searchRow.host.model.search
+            onTextEdited: searchRow.host.model.search = text
             KitIcon {
                 x: 10
                 anchors.verticalCenter: parent.verticalCenter
@@ -74,7 +78,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "tune"
             iconSize: 22
-            iconColor: root.ink // qmllint disable unqualified
+            iconColor: searchRow.host.ink
             tooltip: Catalog.strings.commonFilters
             entries: [
                 { value: "usedIn", text: Catalog.strings.matchesCatalogUsedIn },
@@ -90,7 +94,7 @@ Item {
             objectName: "match-catalog-selected"
             anchors.verticalCenter: parent.verticalCenter
             // The one text of the picker that is not localized.
-            text: picker.selectedCount + " selected" // qmllint disable unqualified
+            text: searchRow.host.model.selectedCount + " selected"
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelLarge.size
@@ -105,6 +109,8 @@ Item {
 
     component PickerCard: Rectangle {
         id: card
+        // Qt 6.4 has no bound components: the picker comes only through this.
+        readonly property MatchCatalogPicker host: root // qmllint disable unqualified
         required property string tacticId
         required property string name
         required property string detail
@@ -115,9 +121,9 @@ Item {
         height: previewBox.height + 60
         radius: 14
         opacity: added ? 0.55 : 1
-        color: Theme.withOpacity(root.ink, 0.04) // qmllint disable unqualified
+        color: Theme.withOpacity(card.host.ink, 0.04)
         border.width: selected ? 2 : 1
-        border.color: selected ? Theme.primary : added ? Theme.withOpacity(root.ink, 0.4) : Theme.withOpacity(root.ink, 0.14) // qmllint disable unqualified
+        border.color: selected ? Theme.primary : added ? Theme.withOpacity(card.host.ink, 0.4) : Theme.withOpacity(card.host.ink, 0.14)
         Item {
             id: previewBox
             x: 1
@@ -128,7 +134,7 @@ Item {
             MatchCatalogPreview {
                 objectName: "match-catalog-preview"
                 anchors.fill: parent
-                picker: root.model // qmllint disable unqualified
+                picker: card.host.model
                 tacticId: card.tacticId
             }
         }
@@ -146,7 +152,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.labelLarge.size
                 font.weight: 700
-                color: root.ink // qmllint disable unqualified
+                color: card.host.ink
             }
             Text {
                 objectName: "match-catalog-detail"
@@ -155,7 +161,7 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: Theme.labelSmall.font
-                color: Theme.withOpacity(root.ink, card.added ? 0.5 : 0.66) // qmllint disable unqualified
+                color: Theme.withOpacity(card.host.ink, card.added ? 0.5 : 0.66)
             }
         }
         KitIcon {
@@ -166,12 +172,12 @@ Item {
             y: previewBox.height + 14
             width: 20; height: 20; size: 20
             name: card.added ? "check-circle" : card.selected ? "checkbox" : "checkbox-outline"
-            color: card.added ? Theme.withOpacity(root.ink, 0.5) : card.selected ? Theme.primary : Theme.withOpacity(root.ink, 0.6) // qmllint disable unqualified
+            color: card.added ? Theme.withOpacity(card.host.ink, 0.5) : card.selected ? Theme.primary : Theme.withOpacity(card.host.ink, 0.6)
         }
         MouseArea {
             anchors.fill: parent
             enabled: !card.added
-            onClicked: picker.toggle(card.tacticId) // qmllint disable unqualified
+            onClicked: card.host.model.toggle(card.tacticId)
         }
     }
 
@@ -304,6 +310,8 @@ Item {
                     delegate: Component {
                         Rectangle {
                             id: chip
+                            // A delegate: the picker comes only through this.
+                            readonly property MatchCatalogPicker host: root // qmllint disable unqualified
                             required property string categoryId
                             required property string chip
                             required property int index
@@ -311,16 +319,16 @@ Item {
                             width: chipText.implicitWidth + 24
                             height: 32
                             radius: 16
-                            color: Theme.withOpacity(root.ink, 0.06) // qmllint disable unqualified
+                            color: Theme.withOpacity(chip.host.ink, 0.06)
                             border.width: 1
-                            border.color: Theme.withOpacity(root.ink, 0.14) // qmllint disable unqualified
+                            border.color: Theme.withOpacity(chip.host.ink, 0.14)
                             Text {
                                 id: chipText
                                 anchors.centerIn: parent
                                 text: chip.chip
                                 textFormat: Text.PlainText
                                 font: Theme.labelMedium.font
-                                color: root.ink // qmllint disable unqualified
+                                color: chip.host.ink
                             }
                             MouseArea {
                                 anchors.fill: parent
@@ -334,6 +342,8 @@ Item {
                     model: picker.rails
                     delegate: Column {
                         id: rail
+                        // A delegate: the picker comes only through this.
+                        readonly property MatchCatalogPicker host: root // qmllint disable unqualified
                         required property string categoryId
                         required property string heading
                         required property QtObject cards
@@ -350,28 +360,28 @@ Item {
                             font.pixelSize: Theme.labelMedium.size
                             font.weight: 800
                             font.letterSpacing: 0.6
-                            color: Theme.withOpacity(root.ink, 0.72) // qmllint disable unqualified
+                            color: Theme.withOpacity(rail.host.ink, 0.72)
                         }
                         Grid {
                             id: grid
                             objectName: visible ? "match-catalog-grid-" + rail.categoryId : ""
-                            visible: root.compact // qmllint disable unqualified
+                            visible: rail.host.compact
                             columns: 2
                             spacing: 8
                             width: parent.width
                             Repeater {
-                                model: root.compact ? rail.cards : null // qmllint disable unqualified
+                                model: rail.host.compact ? rail.cards : null
                                 delegate: PickerCard { width: (grid.width - grid.spacing) / 2 } // qmllint disable unqualified
                             }
                         }
                         ListView {
-                            visible: !root.compact // qmllint disable unqualified
+                            visible: !rail.host.compact
                             width: parent.width
                             height: 200 * 0.56 + 62
                             orientation: ListView.Horizontal
                             spacing: 12
                             clip: true
-                            model: root.compact ? null : rail.cards // qmllint disable unqualified
+                            model: rail.host.compact ? null : rail.cards
                             delegate: Component { PickerCard {} }
                         }
                     }
@@ -414,7 +424,7 @@ Item {
                 id: cancel
                 objectName: "match-catalog-cancel"
                 anchors.verticalCenter: parent.verticalCenter
-                flat: true
+                variant: "text"
                 text: Catalog.strings.commonCancel
                 onClicked: root.closed()
             }

@@ -122,32 +122,37 @@ Item {
 
         // The sections, shared by both bodies.
         component ScopeRow: Row {
+            id: scopeRow
+            // Built where another component places it: the overlay comes only through this.
+            readonly property MatchExportOverlay host: root // qmllint disable unqualified
             spacing: 10
             MatchChoiceCard {
                 objectName: "match-export-scope-current"
                 width: (parent.width - parent.spacing) / 2
-                compact: root.compactRows // qmllint disable unqualified
-                accentColor: root.accent // qmllint disable unqualified
+                compact: scopeRow.host.compactRows
+                accentColor: scopeRow.host.accent
                 title: Catalog.strings.matchesCurrentTactic
-                subtitle: root.currentTacticLabel !== "" ? root.currentTacticLabel : Catalog.strings.matchesCurrentTactic // qmllint disable unqualified
-                chosen: root.request.scope === "current" // qmllint disable unqualified
-                onTapped: root.changed(root.request.withScope("current")) // qmllint disable unqualified
+                subtitle: scopeRow.host.currentTacticLabel !== "" ? scopeRow.host.currentTacticLabel : Catalog.strings.matchesCurrentTactic
+                chosen: scopeRow.host.request.scope === "current"
+                onTapped: scopeRow.host.changed(scopeRow.host.request.withScope("current"))
             }
             MatchChoiceCard {
                 objectName: "match-export-scope-all"
                 width: (parent.width - parent.spacing) / 2
-                compact: root.compactRows // qmllint disable unqualified
-                accentColor: root.accent // qmllint disable unqualified
+                compact: scopeRow.host.compactRows
+                accentColor: scopeRow.host.accent
                 title: Catalog.strings.matchesExportAllTactics
-                subtitle: Catalog.strings.matchesExportAllSubtitle(root.tacticCount, root.categoryCount) // qmllint disable unqualified
-                chosen: root.request.scope === "all" // qmllint disable unqualified
-                onTapped: root.changed(root.request.withScope("all")) // qmllint disable unqualified
+                subtitle: Catalog.strings.matchesExportAllSubtitle(scopeRow.host.tacticCount, scopeRow.host.categoryCount)
+                chosen: scopeRow.host.request.scope === "all"
+                onTapped: scopeRow.host.changed(scopeRow.host.request.withScope("all"))
             }
         }
         component FormatRow: Flow {
             id: formats
+            // Built where another component places it: the overlay comes only through this.
+            readonly property MatchExportOverlay host: root // qmllint disable unqualified
             spacing: 10
-            readonly property int perLine: root.compactRows ? 2 : 3 // qmllint disable unqualified
+            readonly property int perLine: formats.host.compactRows ? 2 : 3
             readonly property real cardWidth: (width - (perLine - 1) * spacing) / perLine
             Repeater {
                 model: [
@@ -157,14 +162,17 @@ Item {
                 ]
                 delegate: MatchChoiceCard {
                     required property var modelData
+                    id: formatCard
+                    // A delegate inside the row: the overlay comes only through this.
+                    readonly property MatchExportOverlay host: root // qmllint disable unqualified
                     objectName: "match-export-format-" + modelData.format
                     width: formats.cardWidth // qmllint disable unqualified
-                    compact: root.compactRows // qmllint disable unqualified
-                    accentColor: root.accent // qmllint disable unqualified
+                    compact: formatCard.host.compactRows
+                    accentColor: formatCard.host.accent
                     title: modelData.title
                     subtitle: modelData.subtitle
-                    chosen: root.format === modelData.format // qmllint disable unqualified
-                    onTapped: root.changed(root.request.withFormat(modelData.format)) // qmllint disable unqualified
+                    chosen: formatCard.host.format === modelData.format
+                    onTapped: formatCard.host.changed(formatCard.host.request.withFormat(modelData.format))
                 }
             }
         }
@@ -200,27 +208,33 @@ Item {
             }
         }
         component IncludeBlock: Row {
+            id: includeBlock
+            // Built where another component places it: the overlay comes only through this.
+            readonly property MatchExportOverlay host: root // qmllint disable unqualified
             spacing: 16
             Column {
                 width: (parent.width - parent.spacing) / 2
-                IncludeSwitch { include: "title"; label: Catalog.strings.matchesExportIncludeTitle; value: root.request.title } // qmllint disable unqualified
-                IncludeSwitch { include: "category"; label: Catalog.strings.matchesExportCategoryNumber; value: root.request.category } // qmllint disable unqualified
-                IncludeSwitch { include: "playerNames"; label: Catalog.strings.matchesExportPlayerNames; value: root.request.playerNames } // qmllint disable unqualified
+                IncludeSwitch { include: "title"; label: Catalog.strings.matchesExportIncludeTitle; value: includeBlock.host.request.title }
+                IncludeSwitch { include: "category"; label: Catalog.strings.matchesExportCategoryNumber; value: includeBlock.host.request.category }
+                IncludeSwitch { include: "playerNames"; label: Catalog.strings.matchesExportPlayerNames; value: includeBlock.host.request.playerNames }
             }
             Column {
                 width: (parent.width - parent.spacing) / 2
-                IncludeSwitch { include: "shirtNumbers"; label: Catalog.strings.matchesExportShirtNumbers; value: root.request.shirtNumbers } // qmllint disable unqualified
-                IncludeSwitch { include: "navigationHints"; label: Catalog.strings.matchesExportNavHints; value: root.request.navigationHints } // qmllint disable unqualified
+                IncludeSwitch { include: "shirtNumbers"; label: Catalog.strings.matchesExportShirtNumbers; value: includeBlock.host.request.shirtNumbers }
+                IncludeSwitch { include: "navigationHints"; label: Catalog.strings.matchesExportNavHints; value: includeBlock.host.request.navigationHints }
                 IncludeSwitch {
-                    visible: MatchViewLabels.offersPhaseSheets(root.format) // qmllint disable unqualified
+                    visible: MatchViewLabels.offersPhaseSheets(includeBlock.host.format)
                     objectName: visible ? "match-export-phase-sheets" : ""
                     include: "phaseSheets"
                     label: Catalog.strings.matchesExportPhaseSheets
-                    value: root.request.phaseSheets // qmllint disable unqualified
+                    value: includeBlock.host.request.phaseSheets
                 }
             }
         }
         component SummaryBar: Rectangle {
+            id: summaryBar
+            // Built where another component places it: the overlay comes only through this.
+            readonly property MatchExportOverlay host: root // qmllint disable unqualified
             objectName: "match-export-summary"
             height: 44
             radius: 12
@@ -231,14 +245,14 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 24 - (orientation.visible ? orientation.width + 8 : 0)
                 height: implicitHeight
-                text: MatchViewLabels.exportSummary(Catalog.strings, root.request, root.tacticCount) // qmllint disable unqualified
+                text: MatchViewLabels.exportSummary(Catalog.strings, summaryBar.host.request, summaryBar.host.tacticCount)
                 font: Theme.labelLarge.font
                 color: Theme.chromeForeground
                 fadeColor: Theme.chromeBackground
             }
             AppPopupMenuButton {
                 id: orientation
-                visible: MatchViewLabels.offersOrientation(root.format) // qmllint disable unqualified
+                visible: MatchViewLabels.offersOrientation(summaryBar.host.format)
                 key: visible ? "match-export-orientation" : ""
                 anchors.right: parent.right
                 anchors.rightMargin: 6
@@ -256,13 +270,13 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 16; height: 16; size: 16
                         name: "devices"
-                        rotation: root.request.landscape ? 90 : 0 // qmllint disable unqualified
+                        rotation: summaryBar.host.request.landscape ? 90 : 0
                         color: Theme.chromeForeground
                     }
                     Text {
                         objectName: "match-export-orientation-label"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: MatchViewLabels.exportOrientation(Catalog.strings, root.request.landscape) // qmllint disable unqualified
+                        text: MatchViewLabels.exportOrientation(Catalog.strings, summaryBar.host.request.landscape)
                         textFormat: Text.PlainText
                         font: Theme.labelMedium.font
                         color: Theme.chromeForeground

@@ -126,6 +126,8 @@ Item {
                             onItemRemoved: made--
                             delegate: MatchSelectTile {
                                 id: categoryTile
+                                // A delegate: the overlay comes only through this.
+                                readonly property MatchOverviewOverlay host: root // qmllint disable unqualified
                                 required property int index
                                 required property string tileId
                                 required property string label
@@ -141,8 +143,8 @@ Item {
                                 width: (categoryGrid.width - categoryGrid.spacing) / 2 // qmllint disable unqualified
                                 text: label
                                 chosen: selected
-                                playType: overview.playType // qmllint disable unqualified
-                                onTapped: overview.setCategory(tileId) // qmllint disable unqualified
+                                playType: categoryTile.host.model.playType
+                                onTapped: categoryTile.host.model.setCategory(tileId)
                             }
                         }
                     }
@@ -154,6 +156,9 @@ Item {
                     Repeater {
                         model: overview.tactics
                         delegate: MatchSelectTile {
+                            id: tacticTile
+                            // A delegate: the overlay comes only through this.
+                            readonly property MatchOverviewOverlay host: root // qmllint disable unqualified
                             required property string tileId
                             required property string label
                             required property bool selected
@@ -161,8 +166,8 @@ Item {
                             width: listColumn.width // qmllint disable unqualified
                             text: label
                             chosen: selected
-                            playType: overview.playType // qmllint disable unqualified
-                            onTapped: root.selected(tileId) // qmllint disable unqualified
+                            playType: tacticTile.host.model.playType
+                            onTapped: tacticTile.host.selected(tileId)
                         }
                     }
                     Text {

@@ -141,7 +141,10 @@ Item {
 
     objectName: "match-presentation-chrome"
     opacity: shown ? 1 : 0
-    enabled: shown && !covered
+    // Still taking clicks while it fades out: a hide that comes due under a pointer resting on a
+    // button with its tooltip up would otherwise hand the click to the board, which only reveals
+    // the chrome again.
+    enabled: (shown || opacity > 0) && !covered
     Behavior on opacity {
         NumberAnimation { duration: 240; easing.type: Easing.Bezier; easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1] }
     }
@@ -157,77 +160,104 @@ Item {
     Component {
         id: navigateAction
         ChromeAction {
+            id: navigateButton
+            // Built by the header's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property MatchPresentationChrome host: root // qmllint disable unqualified
             key: "match-navigate"; icon: "grid"; label: Catalog.strings.matchesNavigate
-            tooltip: Catalog.strings.matchesOverview; showLabel: !root.compactWidth; compact: root.phoneHeader // qmllint disable unqualified
-            onActivated: root.overview() // qmllint disable unqualified
+            tooltip: Catalog.strings.matchesOverview; showLabel: !navigateButton.host.compactWidth; compact: navigateButton.host.phoneHeader
+            onActivated: navigateButton.host.overview()
         }
     }
     Component {
         id: addAction
         ChromeAction {
+            id: addButton
+            // Built by the header's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property MatchPresentationChrome host: root // qmllint disable unqualified
             key: "match-add-tactic"; icon: "add"; label: Catalog.strings.commonAdd
             tooltip: Catalog.strings.matchesAddTactics; iconColor: Theme.fieldOverlayAccent
-            showLabel: !root.compactWidth; compact: root.phoneHeader // qmllint disable unqualified
-            onActivated: root.addTactics() // qmllint disable unqualified
+            showLabel: !addButton.host.compactWidth; compact: addButton.host.phoneHeader
+            onActivated: addButton.host.addTactics()
         }
     }
     Component {
         id: removeAction
         ChromeAction {
+            id: removeButton
+            // Built by the header's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property MatchPresentationChrome host: root // qmllint disable unqualified
             key: "match-remove-tactic"; icon: "delete-outline"; label: Catalog.strings.commonRemove
-            tooltip: Catalog.strings.matchesRemoveFromMatch; showLabel: !root.compactWidth; compact: root.phoneHeader // qmllint disable unqualified
-            onActivated: root.removeTactic() // qmllint disable unqualified
+            tooltip: Catalog.strings.matchesRemoveFromMatch; showLabel: !removeButton.host.compactWidth; compact: removeButton.host.phoneHeader
+            onActivated: removeButton.host.removeTactic()
         }
     }
     Component {
         id: shareAction
         ChromeAction {
+            id: shareButton
+            // Built by the header's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property MatchPresentationChrome host: root // qmllint disable unqualified
             key: "match-share"; icon: "share"; label: Catalog.strings.commonShare
-            actionable: root.cloudAvailable; tooltip: root.cloudReason // qmllint disable unqualified
-            showLabel: !root.compactWidth && !root.phoneHeader; compact: root.phoneHeader // qmllint disable unqualified
-            onActivated: root.share() // qmllint disable unqualified
+            actionable: shareButton.host.cloudAvailable; tooltip: shareButton.host.cloudReason
+            showLabel: !shareButton.host.compactWidth && !shareButton.host.phoneHeader; compact: shareButton.host.phoneHeader
+            onActivated: shareButton.host.share()
         }
     }
     Component {
         id: commentsAction
         ChromeAction {
+            id: commentsButton
+            // Built by the header's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property MatchPresentationChrome host: root // qmllint disable unqualified
             key: "match-comments"; icon: "comment"; label: Catalog.strings.commonComments
-            badgeCount: root.unreadComments; showLabel: !root.compactWidth && !root.phoneHeader // qmllint disable unqualified
-            compact: root.phoneHeader // qmllint disable unqualified
-            onActivated: root.comments() // qmllint disable unqualified
+            badgeCount: commentsButton.host.unreadComments; showLabel: !commentsButton.host.compactWidth && !commentsButton.host.phoneHeader
+            compact: commentsButton.host.phoneHeader
+            onActivated: commentsButton.host.comments()
         }
     }
     Component {
         id: exportAction
         ChromeAction {
+            id: exportButton
+            // Built by the header's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property MatchPresentationChrome host: root // qmllint disable unqualified
             key: "match-export"; icon: "arrow-upward"; label: Catalog.strings.commonExport
-            tooltip: Catalog.strings.matchesExportTactics; showLabel: !root.compactWidth; compact: root.phoneHeader // qmllint disable unqualified
-            onActivated: root.exportTactics() // qmllint disable unqualified
+            tooltip: Catalog.strings.matchesExportTactics; showLabel: !exportButton.host.compactWidth; compact: exportButton.host.phoneHeader
+            onActivated: exportButton.host.exportTactics()
         }
     }
     Component {
         id: preferencesAction
         ChromeAction {
+            id: preferencesButton
+            // Built by the header's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property MatchPresentationChrome host: root // qmllint disable unqualified
             key: "board-settings"; icon: "tune"; label: Catalog.strings.commonPreferences
-            selected: root.preferencesOpen; showLabel: !root.compactWidth; compact: root.phoneHeader // qmllint disable unqualified
-            onActivated: root.preferences() // qmllint disable unqualified
+            selected: preferencesButton.host.preferencesOpen; showLabel: !preferencesButton.host.compactWidth; compact: preferencesButton.host.phoneHeader
+            onActivated: preferencesButton.host.preferences()
         }
     }
     Component {
         id: hideAction
         ChromeAction {
+            id: hideButton
+            // Built by the header's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property MatchPresentationChrome host: root // qmllint disable unqualified
             key: "match-hide-ui"; icon: "visibility"; label: Catalog.strings.matchesHideUi
-            tooltip: Catalog.strings.matchesHideControls; showLabel: !root.compactWidth; compact: root.phoneHeader // qmllint disable unqualified
-            onActivated: root.hide() // qmllint disable unqualified
+            tooltip: Catalog.strings.matchesHideControls; showLabel: !hideButton.host.compactWidth; compact: hideButton.host.phoneHeader
+            onActivated: hideButton.host.hide()
         }
     }
     Component {
         id: identityTrailing
         Row {
+            id: identityExtras
+            // Built by the header's Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property MatchPresentationChrome host: root // qmllint disable unqualified
             spacing: 2
             KitIcon {
                 objectName: "match-view-only"
-                visible: root.viewOnly // qmllint disable unqualified
+                visible: identityExtras.host.viewOnly
                 anchors.verticalCenter: parent.verticalCenter
                 width: visible ? 18 : 0
                 height: 18
@@ -237,7 +267,7 @@ Item {
             }
             AppPopupMenuButton {
                 key: visible ? "match-delete-match" : ""
-                visible: root.canDeleteMatch // qmllint disable unqualified
+                visible: identityExtras.host.canDeleteMatch
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "more-horiz"
                 rotation: 90
@@ -466,12 +496,14 @@ Item {
                 model: ["attack", "defense"]
                 delegate: Item {
                     id: pill
+                    // A delegate: the chrome comes only through this.
+                    readonly property MatchPresentationChrome host: root // qmllint disable unqualified
                     required property string modelData
-                    readonly property bool current: root.playType === modelData // qmllint disable unqualified
+                    readonly property bool current: pill.host.playType === modelData
                     objectName: "match-type-rail-" + modelData
                     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
                     width: 36
-                    height: root.railPillHeight // qmllint disable unqualified
+                    height: pill.host.railPillHeight
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData === "defense" ? Catalog.strings.tacticTypeDefense
                                                              : Catalog.strings.tacticTypeAttack
@@ -494,7 +526,7 @@ Item {
                         id: pillArea
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: root.selectPlayType(pill.modelData) // qmllint disable unqualified
+                        onClicked: pill.host.selectPlayType(pill.modelData)
                     }
                     ToolTip.visible: pillArea.containsMouse
                     ToolTip.text: Accessible.name

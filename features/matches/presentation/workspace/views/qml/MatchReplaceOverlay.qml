@@ -98,6 +98,8 @@ Item {
 
     component ScopeCard: Rectangle {
         id: scope
+        // Built where another component places it: the overlay comes only through this.
+        readonly property MatchReplaceOverlay host: root // qmllint disable unqualified
         property string title: ""
         property string line: ""
         property string badge: ""
@@ -105,9 +107,9 @@ Item {
         signal tapped()
         height: scopeRow.implicitHeight + 24
         radius: 14
-        color: chosen ? Theme.withOpacity(root.accent, 0.12) : Theme.withOpacity(Theme.chromeForeground, 0.05) // qmllint disable unqualified
+        color: chosen ? Theme.withOpacity(scope.host.accent, 0.12) : Theme.withOpacity(Theme.chromeForeground, 0.05)
         border.width: chosen ? 1.5 : 1
-        border.color: chosen ? root.accent : Theme.withOpacity(Theme.chromeForeground, 0.28) // qmllint disable unqualified
+        border.color: chosen ? scope.host.accent : Theme.withOpacity(Theme.chromeForeground, 0.28)
         Accessible.role: Accessible.RadioButton
         Accessible.name: title
         Accessible.checked: chosen
@@ -121,12 +123,12 @@ Item {
                 width: 18; height: 18; radius: 9
                 color: "transparent"
                 border.width: 2
-                border.color: scope.chosen ? root.accent : Theme.withOpacity(Theme.chromeForeground, 0.45) // qmllint disable unqualified
+                border.color: scope.chosen ? scope.host.accent : Theme.withOpacity(Theme.chromeForeground, 0.45)
                 Rectangle {
                     visible: scope.chosen
                     anchors.centerIn: parent
                     width: 8; height: 8; radius: 4
-                    color: root.accent // qmllint disable unqualified
+                    color: scope.host.accent
                 }
             }
             Column {
@@ -148,7 +150,7 @@ Item {
                     text: scope.line
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    maximumLineCount: root.compact ? 4 : 6 // qmllint disable unqualified
+                    maximumLineCount: scope.host.compact ? 4 : 6
                     elide: Text.ElideRight
                     font: Theme.labelSmall.font
                     color: Theme.withOpacity(Theme.chromeForeground, 0.7)
@@ -159,7 +161,7 @@ Item {
                     width: badgeText.implicitWidth + 16
                     height: 22
                     radius: 11
-                    color: Theme.withOpacity(root.accent, 0.22) // qmllint disable unqualified
+                    color: Theme.withOpacity(scope.host.accent, 0.22)
                     Text {
                         id: badgeText
                         anchors.centerIn: parent
@@ -178,30 +180,36 @@ Item {
     }
 
     component PlayerPair: Row {
+        id: playerPair
+        // Built where another component places it: the overlay comes only through this.
+        readonly property MatchReplaceOverlay host: root // qmllint disable unqualified
         spacing: 8
         PlayerCard {
             objectName: "match-replace-outgoing"
             width: (parent.width - parent.spacing * 2 - 24) / 2
             anchors.verticalCenter: parent.verticalCenter
-            player: root.outgoing // qmllint disable unqualified
+            player: playerPair.host.outgoing
         }
         KitIcon {
-            objectName: root.positionChange ? "match-replace-swap-icon" : "match-replace-forward-icon" // qmllint disable unqualified
+            objectName: playerPair.host.positionChange ? "match-replace-swap-icon" : "match-replace-forward-icon"
             anchors.verticalCenter: parent.verticalCenter
             width: 24; height: 24; size: 24
-            name: root.positionChange ? "sync" : "arrow-back" // qmllint disable unqualified
-            rotation: root.positionChange ? 0 : 180 // qmllint disable unqualified
+            name: playerPair.host.positionChange ? "sync" : "arrow-back"
+            rotation: playerPair.host.positionChange ? 0 : 180
             color: Theme.fieldOverlayAccent
         }
         PlayerCard {
             objectName: "match-replace-incoming"
             width: (parent.width - parent.spacing * 2 - 24) / 2
             anchors.verticalCenter: parent.verticalCenter
-            player: root.incoming // qmllint disable unqualified
+            player: playerPair.host.incoming
         }
     }
 
     component ScopeChoice: Column {
+        id: scopeChoice
+        // Built where another component places it: the overlay comes only through this.
+        readonly property MatchReplaceOverlay host: root // qmllint disable unqualified
         spacing: 8
         Text {
             width: parent.width
@@ -216,20 +224,20 @@ Item {
             objectName: "match-replace-this-tactic"
             width: parent.width
             title: Catalog.strings.matchesOnlyThisTactic
-            line: Catalog.strings.matchesUpdateTacticOnly(root.tacticName) // qmllint disable unqualified
-            chosen: !root.wholeMatch // qmllint disable unqualified
-            onTapped: root.scopeChanged(false) // qmllint disable unqualified
+            line: Catalog.strings.matchesUpdateTacticOnly(scopeChoice.host.tacticName)
+            chosen: !scopeChoice.host.wholeMatch
+            onTapped: scopeChoice.host.scopeChanged(false)
         }
         ScopeCard {
             objectName: "match-replace-whole-match"
             width: parent.width
             title: Catalog.strings.matchesAllTacticsInMatch
-            line: root.positionChange // qmllint disable unqualified
-                  ? Catalog.strings.matchesSwapEverywhere(root.outgoing.displayName, root.incoming.displayName)
-                  : Catalog.strings.matchesReplaceEverywhere(root.outgoing.displayName)
-            badge: Catalog.strings.matchesAffectedCount(root.affectedCount) // qmllint disable unqualified
-            chosen: root.wholeMatch // qmllint disable unqualified
-            onTapped: root.scopeChanged(true) // qmllint disable unqualified
+            line: scopeChoice.host.positionChange
+                  ? Catalog.strings.matchesSwapEverywhere(scopeChoice.host.outgoing.displayName, scopeChoice.host.incoming.displayName)
+                  : Catalog.strings.matchesReplaceEverywhere(scopeChoice.host.outgoing.displayName)
+            badge: Catalog.strings.matchesAffectedCount(scopeChoice.host.affectedCount)
+            chosen: scopeChoice.host.wholeMatch
+            onTapped: scopeChoice.host.scopeChanged(true)
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -24,7 +25,7 @@ Item {
         id: glassButton
         property string kitIcon: ""
         readonly property color tint: enabled ? bar.ink : Theme.withOpacity(bar.ink, 0.34) // qmllint disable unqualified
-        flat: true
+        variant: "text"
         contentItem: Row {
             spacing: 8
             KitIcon {
@@ -51,12 +52,14 @@ Item {
 
     // The select-mode switch of both forms.
     component SelectModeButton: Button {
+        // Qt 6.4 has no bound components: the bar comes only through this.
+        readonly property EditorSelectionBar host: bar // qmllint disable unqualified
         id: modeButton
         objectName: "players-select-mode"
         // Set where the row gives the button its width; elsewhere the label takes what it needs, so
         // the width never waits on itself and the actions beside it never cover the label.
         property bool fitted: false
-        flat: true
+        variant: "text"
         icon.source: ""
         ToolTip.visible: hovered
         ToolTip.text: Catalog.strings.tacticsMultiSelectHint
@@ -67,8 +70,8 @@ Item {
                 id: modeBox
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20; height: 20; size: 20
-                name: bar.s.selectMode ? "checkbox" : "checkbox-outline" // qmllint disable unqualified
-                color: bar.s.selectMode ? Theme.fieldOverlayAccent : bar.ink // qmllint disable unqualified
+                name: modeButton.host.s.selectMode ? "checkbox" : "checkbox-outline"
+                color: modeButton.host.s.selectMode ? Theme.fieldOverlayAccent : modeButton.host.ink
             }
             Label {
                 objectName: "players-select-mode-label"
@@ -77,12 +80,12 @@ Item {
                                          : implicitWidth
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                text: bar.s.selectMode ? Catalog.strings.tacticsPlayersSelected(bar.s.selectedCount) // qmllint disable unqualified
+                text: modeButton.host.s.selectMode ? Catalog.strings.tacticsPlayersSelected(modeButton.host.s.selectedCount)
                                        : Catalog.strings.tacticsSelectPlayers
-                color: bar.s.selectMode ? Theme.fieldOverlayAccent : bar.ink // qmllint disable unqualified
+                color: modeButton.host.s.selectMode ? Theme.fieldOverlayAccent : modeButton.host.ink
             }
         }
-        onClicked: bar.model.toggleSelectPlayers() // qmllint disable unqualified
+        onClicked: modeButton.host.model.toggleSelectPlayers()
     }
 
     // Full form: one row that scrolls sideways when it does not fit.

@@ -16,16 +16,30 @@ Item {
     objectName: "tactic-editor-stage"
 
     required property var model
+    /// The board preferences panel (see `TacticEditorScreen.appearancePanel`).
+    property Component appearancePanel: null
     readonly property var chrome: model.chrome
     readonly property var bar: model.toolbar
     // The right-edge panels' top, lowered below an upright phone's mode row so they never cover it.
     readonly property real panelTop: Math.max(chrome.panelTop, toolbar.modeRowBottom + 8)
+    // The system's insets the stage's bars and panels keep clear of (the stage fills the window).
+    readonly property real safeBottom: SafeArea.bottom
+    readonly property real safeLeft: SafeArea.left
+    readonly property real safeRight: SafeArea.right
+    /// What every glass panel over the board frosts: one blurred copy of the board.
+    readonly property Item backdrop: frosted
+    // What the bottom-anchored panels leave free at the bottom: the safe area and a bottom dock.
+    readonly property real bottomReserve: safeBottom + chrome.dockInset
 
     FieldCanvas {
         id: canvas
         objectName: "editor-canvas"
         anchors.fill: parent
         Component.onCompleted: stage.model.attachCanvas(canvas)
+    }
+    GlassBackdrop {
+        id: frosted
+        source: canvas
     }
 
     // On a phone with the orbit tool: where the camera looks, over the board and under the chrome.
@@ -49,6 +63,7 @@ Item {
         model: stage.model
         canvas: canvas
         selectionPanel: bottomPanel
+        backdrop: frosted
     }
 
     // The phone's camera controls: the gesture hint beside the dock, the panel at the top right,
@@ -59,17 +74,17 @@ Item {
         // Where the top left has no room beside the panel (an upright phone), it stands under it.
         readonly property real leftEdge: stage.chrome.dockLeft ? toolbar.dockRight + 12 : 12
         readonly property bool fits: leftEdge + implicitWidth + 8 <= phoneCameraHost.x
-        x: fits ? leftEdge : stage.width - 12 - width
+        x: fits ? leftEdge : stage.width - stage.safeRight - 12 - width
         y: fits ? stage.panelTop : phoneCameraHost.y + phoneCameraHost.height + 8
     }
     Flickable {
         id: phoneCameraHost
         objectName: "phone-camera-host"
         visible: stage.chrome.phoneCameraPanel
-        x: stage.width - 12 - width
+        x: stage.width - stage.safeRight - 12 - width
         y: stage.panelTop
         width: phoneCameraPanel.width
-        height: Math.min(phoneCameraPanel.implicitHeight, Math.max(0, stage.height - y - 12 - stage.chrome.dockInset))
+        height: Math.min(phoneCameraPanel.implicitHeight, Math.max(0, stage.height - y - 12 - stage.bottomReserve))
         contentWidth: width
         contentHeight: phoneCameraPanel.implicitHeight
         interactive: contentHeight > height
@@ -95,22 +110,26 @@ Item {
         onTapped: stage.model.revealChrome()
     }
 
-    // The bottom bar: the timeline across the full width, or the selection bar between the insets.
+    // The bottom bar: the timeline across the full width, or the selection bar between the insets;
+    // both inside the safe area.
     GlassPanel {
         id: bottomPanel
         key: "editor-bottom-panel"
         visible: stage.chrome.bottomBar !== 0
         radius: 20
+        backdrop: frosted
         // Its playhead and clock move on every frame of playback, its surface does not.
         cachedSurface: true
         readonly property bool timeline: stage.chrome.bottomBar === 2
         readonly property real side: timeline ? 12 : Math.max(12, stage.chrome.selectionSideInset)
-        x: timeline ? 12 : Math.max(side, (stage.width - width) / 2)
-        width: timeline ? stage.width - 24 : Math.min(760, stage.width - 2 * side)
+        readonly property real leftEdge: stage.safeLeft + side
+        readonly property real rightEdge: stage.safeRight + side
+        x: timeline ? leftEdge : Math.max(leftEdge, leftEdge + (stage.width - leftEdge - rightEdge - width) / 2)
+        width: timeline ? stage.width - leftEdge - rightEdge : Math.min(760, stage.width - leftEdge - rightEdge)
         height: Math.max(52, content.implicitHeight)
         // The timeline keeps the bottom edge and a bottom dock stands on it (the toolbar lifts the
         // dock by the timeline's inset); the selection bar stands on the dock.
-        y: stage.height - 12 - (timeline ? 0 : stage.chrome.dockInset) - height
+        y: stage.height - stage.safeBottom - 12 - (timeline ? 0 : stage.chrome.dockInset) - height
         Loader {
             id: content
             width: parent.width
@@ -129,20 +148,34 @@ Item {
     EditorCameraPanel {
         visible: stage.chrome.cameraOpen && !stage.chrome.chromeHidden
         model: stage.model
-        x: stage.width - stage.chrome.panelRight - width
+        backdrop: frosted
+        x: stage.width - stage.safeRight - stage.chrome.panelRight - width
         y: stage.panelTop
         width: stage.chrome.panelWidth
-        height: Math.max(0, stage.height - y - 12 - stage.chrome.dockInset)
+        height: Math.max(0, stage.height - y - 12 - stage.bottomReserve)
     }
 
     EditorNotePanel {
         visible: stage.chrome.noteStyleShown
         model: stage.model
-        x: stage.width - stage.chrome.panelRight - width
+        backdrop: frosted
+        x: stage.width - stage.safeRight - stage.chrome.panelRight - width
         y: stage.panelTop
         width: stage.chrome.panelWidth
-        maxHeight: Math.max(0, stage.height - y - 12 - stage.chrome.dockInset)
+        maxHeight: Math.max(0, stage.height - y - 12 - stage.bottomReserve)
     }
+
+    // The board preferences: where the camera panel stands, above a bottom dock.
+    Loader {
+        id: appearance
+        objectName: "editor-appearance-layer"
+        anchors.fill: parent
+        active: stage.chrome.appearanceOpen && stage.appearancePanel !== null
+        sourceComponent: stage.appearancePanel
+    }
+    Binding { target: appearance.item; property: "bottomInset"; value: stage.chrome.dockInset; when: appearance.item !== null }
+    Binding { target: appearance.item; property: "topInset"; value: stage.panelTop; when: appearance.item !== null }
+    Binding { target: appearance.item; property: "backdrop"; value: frosted; when: appearance.item !== null }
 
     // Focus mode: a slim bar with the tactic's name and a way back to the controls.
     AppToolbar {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -67,11 +66,12 @@ Item {
             onLoopToggled: bar.model.toggleLoop()
             onSpeedCycled: bar.model.cycleSpeed()
         }
-        Label {
+        TabularText {
             objectName: "timeline-clock"
             anchors.verticalCenter: parent.verticalCenter
             visible: !bar.stacked
             text: Catalog.strings.tacticsTimelineElapsedOfTotal(bar.clock.elapsedText, bar.t.totalText)
+            font: Theme.bodyMedium.font
             color: Theme.chromeForeground
         }
     }

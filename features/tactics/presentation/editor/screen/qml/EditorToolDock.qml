@@ -30,8 +30,11 @@ GlassPanel {
 
     // A line between two groups, across the dock's direction.
     component GroupSeparator: Rectangle {
-        width: dock.column ? 24 : 1 // qmllint disable unqualified
-        height: dock.column ? 1 : 24 // qmllint disable unqualified
+        id: separator
+        // Qt 6.4 has no bound components: the dock comes only through this.
+        readonly property EditorToolDock host: dock // qmllint disable unqualified
+        width: separator.host.column ? 24 : 1
+        height: separator.host.column ? 1 : 24
         color: Theme.chromeBorder
     }
 

@@ -16,6 +16,8 @@ Item {
     required property Item canvas
     /// The stage's bottom panel, which the pitch view cluster keeps clear of.
     property Item selectionPanel: null
+    /// What the chrome's glass frosts: the stage's blurred copy of the board.
+    property Item backdrop: null
     readonly property var chrome: model.chrome
     readonly property var bar: model.toolbar
     readonly property bool phone: chrome.phone
@@ -26,10 +28,11 @@ Item {
     // Each part below is drawn from its own cached picture on the software renderer (see
     // SoftwareCache), with room for the floating panels' shadows.
     // The system's insets: the bar and what stands under it keep clear of the top one, a phone's
-    // bar and dock of the sides' as well.
-    readonly property real safeTop: AppUi.safeAreaTop
-    readonly property real safeLeft: AppUi.safeAreaLeft
-    readonly property real safeRight: AppUi.safeAreaRight
+    // bar and dock of the sides' as well, and everything at the bottom of the bottom one.
+    readonly property real safeTop: SafeArea.top
+    readonly property real safeLeft: SafeArea.left
+    readonly property real safeRight: SafeArea.right
+    readonly property real safeBottom: SafeArea.bottom
     // Room for the tactic's name: when the desktop bar's controls would leave the identity card less
     // than it needs for its pill, badge and title, the mode labels go first, then the other labels
     // (as in the compact bar). `naturalTrailing` is the controls' width in the bar's own form, worked
@@ -85,6 +88,7 @@ Item {
 
         GlassCircleButton {
             key: "editor-back"
+            backdrop: toolbar.backdrop
             anchors.verticalCenter: parent.verticalCenter
             size: toolbar.phone ? 40 : 44
             icon: "arrow-back"
@@ -94,6 +98,7 @@ Item {
         Item { width: toolbar.phone ? 0 : 4; height: 1 }
         ChromeIdentityCard {
             key: "editor-identity"
+            backdrop: toolbar.backdrop
             anchors.verticalCenter: parent.verticalCenter
             // The card takes what the controls leave, so the bar never runs off the screen.
             width: Math.max(40, topBar.width - trailing.width - (toolbar.phone ? 40 : 48) - 3 * topBar.spacing)
@@ -121,13 +126,16 @@ Item {
             // The mode switch with undo and redo, only for an editor (in the phone's portrait form the
             // switch stands in a row of its own under the bar).
             Loader {
+                id: barModes
                 anchors.verticalCenter: parent.verticalCenter
                 active: toolbar.modesInBar
                 visible: active
                 sourceComponent: modeSegment
             }
+            Binding { target: barModes.item; property: "backdrop"; value: toolbar.backdrop; when: barModes.item !== null }
             GlassPanel {
                 key: "editor-history"
+                backdrop: toolbar.backdrop
                 visible: toolbar.modesInBar
                 radius: 16
                 width: historyRow.implicitWidth + 8
@@ -165,6 +173,7 @@ Item {
             GlassPanel {
                 id: deviceStatus
                 key: "device-status"
+                backdrop: toolbar.backdrop
                 visible: !toolbar.phone
                 radius: 16
                 width: statusRow.implicitWidth + 20
@@ -191,16 +200,7 @@ Item {
                         objectName: "device-status-dot"
                         anchors.verticalCenter: parent.verticalCenter
                         width: 7; height: 7
-                        Rectangle {
-                            anchors.centerIn: parent
-                            width: 15; height: 15; radius: 7.5
-                            color: Theme.withOpacity(deviceStatus.look.color, 0.18)
-                        }
-                        Rectangle {
-                            anchors.centerIn: parent
-                            width: 11; height: 11; radius: 5.5
-                            color: Theme.withOpacity(deviceStatus.look.color, 0.3)
-                        }
+                        SoftShadow { anchors.fill: parent; radius: 3.5; blur: 6; color: Theme.withOpacity(deviceStatus.look.color, 0.6) }
                         Rectangle { anchors.fill: parent; radius: 3.5; color: deviceStatus.look.color }
                     }
                     Label {
@@ -270,6 +270,7 @@ Item {
             // On phones, share and comments in one compact cluster.
             GlassPanel {
                 key: "editor-phone-share-cluster"
+                backdrop: toolbar.backdrop
                 visible: toolbar.phone && (toolbar.bar.shareOffered || toolbar.bar.commentsOffered)
                 anchors.verticalCenter: parent.verticalCenter
                 radius: 20
@@ -303,6 +304,7 @@ Item {
             }
             GlassCircleButton {
                 key: "hide-controls"
+                backdrop: toolbar.backdrop
                 visible: toolbar.bar.hideChromeOffered
                 anchors.verticalCenter: parent.verticalCenter
                 icon: "fullscreen"
@@ -311,6 +313,7 @@ Item {
             }
             GlassCircleButton {
                 key: "board-settings"
+                backdrop: toolbar.backdrop
                 visible: !toolbar.phone || toolbar.chrome.landscapeChrome
                 anchors.verticalCenter: parent.verticalCenter
                 size: toolbar.phone ? 40 : 44
@@ -352,6 +355,7 @@ Item {
             GlassCircleButton {
                 key: "editor-save"
                 visible: toolbar.bar.canEdit && toolbar.phone
+                backdrop: toolbar.backdrop
                 anchors.verticalCenter: parent.verticalCenter
                 icon: "save"
                 tooltip: toolbar.bar.hasUnsavedDraft ? Catalog.strings.commonSave : Catalog.strings.commonSaved
@@ -363,6 +367,7 @@ Item {
             GlassCircleMenuButton {
                 id: overflowButton
                 key: "editor-overflow"
+                backdrop: toolbar.backdrop
                 anchors.verticalCenter: parent.verticalCenter
                 visible: toolbar.phone
                 tooltip: Catalog.strings.commonMore
@@ -398,17 +403,20 @@ Item {
                         { name: "playsage", icon: "sparkles", label: "Playsage" }
                     ]
                     delegate: ChromeAction {
+                        id: modeAction
+                        // A delegate inside the Loader-built segment: the toolbar comes only through this.
+                        readonly property EditorToolbar host: toolbar // qmllint disable unqualified
                         required property var modelData
                         key: "mode-" + modelData.name
                         icon: modelData.icon
                         label: modelData.label
                         horizontal: true
-                        compact: toolbar.phone // qmllint disable unqualified
-                        showLabel: modes.labels // qmllint disable unqualified
+                        compact: modeAction.host.phone
+                        showLabel: modeAction.host.modeLabelsShown
                         filled: true
-                        selected: toolbar.bar.mode === modelData.name // qmllint disable unqualified
-                        actionable: toolbar.bar.modeOffered && (modelData.name !== "animate" || toolbar.bar.animateAllowed) // qmllint disable unqualified
-                        onActivated: toolbar.model.setMode(modelData.name) // qmllint disable unqualified
+                        selected: modeAction.host.bar.mode === modelData.name
+                        actionable: modeAction.host.bar.modeOffered && (modelData.name !== "animate" || modeAction.host.bar.animateAllowed)
+                        onActivated: modeAction.host.model.setMode(modelData.name)
                     }
                 }
             }
@@ -426,26 +434,30 @@ Item {
         visible: active
         sourceComponent: modeSegment
     }
+    Binding { target: modeRowLoader.item; property: "backdrop"; value: toolbar.backdrop; when: modeRowLoader.item !== null }
     SoftwareCache { source: modeRowLoader; margin: toolbar.shadowReach }
 
     // The live session: its status while joining or failed, and the peers; nothing without them.
     Component {
         id: liveSlot
         Row {
+            id: liveRow
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property EditorToolbar host: toolbar // qmllint disable unqualified
             objectName: "editor-live-slot"
             spacing: 8
-            visible: toolbar.model.live !== null // qmllint disable unqualified
+            visible: liveRow.host.model.live !== null
             // The peers before the status pill; a phone shows at most three faces.
             LivePeerAvatars {
                 anchors.verticalCenter: parent.verticalCenter
-                peers: toolbar.model.live ? toolbar.model.live.peers : null // qmllint disable unqualified
-                compact: toolbar.phone // qmllint disable unqualified
-                maxVisible: toolbar.phone ? 3 : 4 // qmllint disable unqualified
+                peers: liveRow.host.model.live ? liveRow.host.model.live.peers : null
+                compact: liveRow.host.phone
+                maxVisible: liveRow.host.phone ? 3 : 4
             }
             LiveSessionStatus {
                 anchors.verticalCenter: parent.verticalCenter
-                session: toolbar.model.live // qmllint disable unqualified
-                compact: toolbar.phone || toolbar.barCompact // qmllint disable unqualified
+                session: liveRow.host.model.live
+                compact: liveRow.host.phone || liveRow.host.barCompact
             }
         }
     }
@@ -494,10 +506,11 @@ Item {
         id: dock
         model: toolbar.model
         canvas: toolbar.canvas
-        maxLength: toolbar.width - 24
+        backdrop: toolbar.backdrop
+        maxLength: toolbar.width - 24 - toolbar.safeLeft - toolbar.safeRight
         x: !toolbar.chrome.dockLeft ? (toolbar.width - width) / 2 : toolbar.phone ? 12 + toolbar.safeLeft : 12
-        y: toolbar.chrome.dockLeft ? toolbar.safeTop + (toolbar.phone ? Math.max(72, (toolbar.height - toolbar.safeTop - height) / 2) : 88)
-                                   : toolbar.height - toolbar.bottomInset - 12 - height
+        y: toolbar.chrome.dockLeft ? toolbar.safeTop + (toolbar.phone ? Math.max(72, (toolbar.height - toolbar.safeTop - toolbar.safeBottom - height) / 2) : 88)
+                                   : toolbar.height - toolbar.safeBottom - toolbar.bottomInset - 12 - height
     }
     SoftwareCache { objectName: "editor-dock-cache"; source: dock; margin: toolbar.shadowReach }
 
@@ -507,9 +520,11 @@ Item {
         visible: !toolbar.phone && toolbar.chrome.openPane >= 0
         model: toolbar.model
         canvas: toolbar.canvas
+        backdrop: toolbar.backdrop
         x: toolbar.chrome.dockLeft ? 82 : 12
-        y: toolbar.chrome.dockLeft ? toolbar.safeTop + 88 : toolbar.height - toolbar.bottomInset - 12 - toolbar.dockExtent - height
-        maxListHeight: Math.min(420, toolbar.height - 88 - 120)
+        y: toolbar.chrome.dockLeft ? toolbar.safeTop + 88
+                                   : toolbar.height - toolbar.safeBottom - toolbar.bottomInset - 12 - toolbar.dockExtent - height
+        maxListHeight: Math.min(420, toolbar.height - toolbar.safeTop - toolbar.safeBottom - 88 - 120)
     }
     SoftwareCache { source: catalogPanel; margin: toolbar.shadowReach }
 
@@ -527,6 +542,7 @@ Item {
         visible: toolbar.phone && toolbar.chrome.openPane >= 0
         model: toolbar.model
         canvas: toolbar.canvas
+        backdrop: toolbar.backdrop
         readonly property Item anchorButton: toolbar.chrome.dockLeft
                                              ? (toolbar.chrome.openPane === 1 ? dock.objectsButton : dock.playersButton)
                                              : overflowButton
@@ -540,7 +556,7 @@ Item {
            ? anchorAt.x + (anchorButton ? anchorButton.width : 0) + 12
            : Math.max(12, Math.min(toolbar.width - width - 12, anchorAt.x + (anchorButton ? anchorButton.width : 0) - width))
         y: toolbar.chrome.dockLeft
-           ? Math.max(12, Math.min(toolbar.height - height - 12, anchorAt.y - 8))
+           ? Math.max(12 + toolbar.safeTop, Math.min(toolbar.height - toolbar.safeBottom - height - 12, anchorAt.y - 8))
            : anchorAt.y + (anchorButton ? anchorButton.height : 0) + 10
     }
     SoftwareCache { source: catalogMenu; margin: toolbar.shadowReach }
@@ -551,17 +567,18 @@ Item {
         objectName: "pitch-view-cluster"
         visible: !toolbar.phone && toolbar.bar.procedural
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: 12 + toolbar.safeRight
         // Beside the selection bar when there is room, else standing on it.
         readonly property bool overSelection: toolbar.selectionPanel !== null && toolbar.selectionPanel.visible
                                               && toolbar.chrome.bottomBar === 1
                                               && toolbar.selectionPanel.x + toolbar.selectionPanel.width + 8 > x
-        y: toolbar.height - toolbar.bottomInset - 12 - toolbar.dockExtent - height
+        y: toolbar.height - toolbar.safeBottom - toolbar.bottomInset - 12 - toolbar.dockExtent - height
            - (overSelection ? toolbar.selectionPanel.height + 12 : 0)
         spacing: 8
         GlassPanel {
             anchors.right: parent.right
             radius: 16
+            backdrop: toolbar.backdrop
             width: clusterRow.implicitWidth + 8
             height: clusterRow.implicitHeight + 8
             Row {

@@ -25,6 +25,9 @@ Item {
                                                             !!(query && query.comments === "1"), screen)
     readonly property var chrome: model.chrome
     readonly property var bar: model.toolbar
+    /// The board preferences panel of another module, shown at the right edge while open: a
+    /// component whose root takes `bottomInset`, `topInset` and `backdrop` (the stage sets them).
+    property Component appearancePanel: null
 
     Binding { target: screen.model; property: "viewWidth"; value: screen.width }
     Binding { target: screen.model; property: "viewHeight"; value: screen.height }
@@ -60,9 +63,12 @@ Item {
         anchors.fill: parent
         active: screen.model.page === 2
         sourceComponent: ContentUnavailablePage {
+            id: unavailablePage
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property TacticEditorScreen host: screen // qmllint disable unqualified
             entityType: "tactic"
-            message: screen.model.unavailableMessage // qmllint disable unqualified
-            onBack: screen.model.leaveToLibrary() // qmllint disable unqualified
+            message: unavailablePage.host.model.unavailableMessage
+            onBack: unavailablePage.host.model.leaveToLibrary()
         }
     }
 
@@ -71,30 +77,39 @@ Item {
         anchors.fill: parent
         active: screen.model.page === 3
         sourceComponent: SharedSportWorkspacePage {
-            sportId: screen.model.gateSportId // qmllint disable unqualified
+            id: sportGate
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property TacticEditorScreen host: screen // qmllint disable unqualified
+            sportId: sportGate.host.model.gateSportId
             entityType: "tactic"
-            onBack: screen.model.leaveToLibrary() // qmllint disable unqualified
+            onBack: sportGate.host.model.leaveToLibrary()
         }
     }
 
     Loader {
+        id: editorLoader
         anchors.fill: parent
         active: screen.model.page === 1
         sourceComponent: editorComponent
     }
+    Binding { target: editorLoader.item; property: "appearancePanel"; value: screen.appearancePanel; when: editorLoader.item !== null }
 
     Component {
         id: editorComponent
         BoardSelectionShortcuts {
             id: keys
+            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
+            readonly property TacticEditorScreen host: screen // qmllint disable unqualified
             objectName: "editor-shortcuts"
             focus: true
-            Component.onCompleted: screen.model.attachShortcuts(keys) // qmllint disable unqualified
+            Component.onCompleted: keys.host.model.attachShortcuts(keys)
             Keys.onBackPressed: (event) => { event.accepted = true; screen.model.systemBack() }
+            property Component appearancePanel: null
 
             EditorStage {
                 anchors.fill: parent
-                model: screen.model // qmllint disable unqualified
+                model: keys.host.model
+                appearancePanel: keys.appearancePanel
             }
         }
     }

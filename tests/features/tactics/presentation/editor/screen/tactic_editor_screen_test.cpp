@@ -10,10 +10,12 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 
 #include "app/bootstrap.h"
 #include "core/database/app_database.h"
@@ -1714,6 +1716,197 @@ TEST(TacticEditorChrome, AFailedSyncKeepsItsRetryOnANarrowDesktopAndAPhoneShowsN
         }
         screen.shoot("device-failed");
     }
+}
+
+/// The board preferences panel as the route hands it to the editor: what the stage sets on it.
+constexpr char kAppearanceStub[] = R"(import QtQuick
+Item {
+    objectName: "appearance-stub"
+    anchors.fill: parent
+    property real bottomInset: -1
+    property real topInset: -1
+    property Item backdrop: null
+})";
+
+const struct InsetCase {
+    EditorScreenCase size;
+    EdgeInsets insets;
+} kInsetCases[] = {
+    {kEditorSizes[2], {0, 47, 0, 34}},
+    {kEditorSizes[3], {20, 0, 20, 21}},
+    {kEditorSizes[1], {0, 24, 0, 20}},
+    {kEditorSizes[0], {0, 0, 0, 0}},
+};
+
+// The bottom panel (selection bar, then the timeline), the tool dock, the camera panel and the board
+// preferences keep clear of the system's insets at every form factor: a phone's home indicator or
+// gesture bar, its notch, the sides of a phone held sideways.
+TEST(TacticEditorChrome, TheBottomPanelTheDockAndTheSidePanelsKeepClearOfTheSafeArea) {
+    for (const InsetCase& c : kInsetCases) {
+        SCOPED_TRACE(c.size.label);
+        EditorScreen screen(WorkspaceRole::owner, c.size);
+        ASSERT_TRUE(screen.open()) << screen.qml.error();
+        QQmlComponent stub(&screen.engine());
+        stub.setData(kAppearanceStub, QUrl(QStringLiteral("qrc:/corvane/tests/AppearanceStub.qml")));
+        ASSERT_TRUE(stub.isReady()) << stub.errorString().toStdString();
+        screen.item("tactic-editor-screen")->setProperty("appearancePanel", QVariant::fromValue(&stub));
+        screen.setSystemInsets(c.insets);
+        ASSERT_TRUE(waitUntil([&] { return screen.model().toolbar().title == "High press"; }));
+        screen.settleTransitions();
+        const QSize window = c.size.size;
+        const QRectF safe(c.insets.left, c.insets.top, window.width() - c.insets.left - c.insets.right,
+                          window.height() - c.insets.top - c.insets.bottom);
+        const auto expectInside = [&](const char* key, double bottomReserve) {
+            SCOPED_TRACE(key);
+            QQuickItem* item = screen.visible(QString::fromLatin1(key));
+            ASSERT_NE(item, nullptr);
+            const QRectF box = sceneBoxOf(item);
+            EXPECT_GE(box.left(), safe.left() - 0.5) << box.left();
+            EXPECT_LE(box.right(), safe.right() + 0.5) << box.right();
+            EXPECT_GE(box.top(), safe.top() - 0.5) << box.top();
+            EXPECT_LE(box.bottom(), safe.bottom() - 12 - bottomReserve + 0.5) << box.bottom();
+        };
+        const bool phone = std::string_view(c.size.label).starts_with("phone");
+        const EditorChromeView& chrome = screen.model().chrome();
+        ASSERT_EQ(chrome.bottomBar, 1);
+        expectInside("editor-bottom-panel", chrome.dockInset);
+        expectInside(phone ? "editor-phone-dock" : "editor-rail", 0);
+        EXPECT_NEAR(sceneBoxOf(screen.visible("editor-bottom-panel")).bottom(),
+                    safe.bottom() - 12 - chrome.dockInset, 0.5)
+            << "the selection bar stands on the dock, or on the safe area's bottom";
+
+        screen.model().toggleCamera();
+        ASSERT_TRUE(waitUntil([&] { return screen.visible("tactic-camera-panel") != nullptr; }));
+        screen.settle();
+        expectInside("tactic-camera-panel", chrome.dockInset);
+        screen.shoot("safe-area-camera");
+        screen.model().toggleCamera();
+
+        // The board preferences: below the safe top plus 76 (lower under an upright phone's modes),
+        // above the dock, over the same frosted board.
+        screen.model().toggleAppearance();
+        ASSERT_TRUE(waitUntil([&] { return screen.item("appearance-stub") != nullptr; }));
+        QQuickItem* appearance = screen.item("appearance-stub");
+        EXPECT_EQ(appearance->property("bottomInset").toDouble(), chrome.dockInset);
+        EXPECT_GE(appearance->property("topInset").toDouble(), c.insets.top + 76);
+        EXPECT_EQ(appearance->property("topInset").toDouble(),
+                  screen.item("tactic-editor-stage")->property("panelTop").toDouble());
+        EXPECT_EQ(appearance->property("backdrop").value<QQuickItem*>(), screen.item("glass-backdrop"));
+        screen.model().toggleAppearance();
+
+        // The timeline spans the safe area's width at its bottom; a bottom dock stands on it.
+        screen.model().toggleAnimate();
+        ASSERT_TRUE(waitUntil([&] { return screen.visible("timeline-bar") != nullptr; }));
+        screen.settle();
+        expectInside("editor-bottom-panel", 0);
+        const QRectF timeline = sceneBoxOf(screen.visible("editor-bottom-panel"));
+        EXPECT_NEAR(timeline.left(), safe.left() + 12, 0.5);
+        EXPECT_NEAR(timeline.right(), safe.right() - 12, 0.5);
+        EXPECT_NEAR(timeline.bottom(), safe.bottom() - 12, 0.5);
+        if (!screen.model().chrome().dockLeft) {
+            EXPECT_LE(sceneBoxOf(screen.visible(phone ? "editor-phone-dock" : "editor-rail")).bottom(),
+                      timeline.top() + 0.5);
+        }
+        screen.shoot("safe-area-timeline");
+    }
+}
+
+/// The glass panels shown over the editor's board: every item with a glass panel's tint and backdrop
+/// that lies on the board itself (the round buttons inside a panel lie on that panel's glass).
+std::vector<QQuickItem*> shownGlassOf(QQuickItem* from) {
+    std::vector<QQuickItem*> panels;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible()) {
+            return;
+        }
+        if (item->metaObject()->indexOfProperty("sharedBlur") >= 0 &&
+            item->metaObject()->indexOfProperty("tint") >= 0) {
+            panels.push_back(item);
+            return;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            walk(child);
+        }
+    };
+    walk(from);
+    return panels;
+}
+
+// Every glass panel of the editor's chrome frosts one blurred copy of the board: the bar with its
+// round buttons and identity card, the dock, the bottom panel, the catalog, camera and note panels.
+TEST(TacticEditorChrome, EveryGlassPanelOverTheBoardFrostsTheStagesOneBackdrop) {
+    for (const EditorScreenCase& size : kEditorSizes) {
+        SCOPED_TRACE(size.label);
+        EditorScreen screen(WorkspaceRole::owner, size);
+        screen.addNote("n1", "Press high");
+        ASSERT_TRUE(screen.open()) << screen.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screen.model().toolbar().title == "High press"; }));
+        QQuickItem* stage = screen.item("tactic-editor-stage");
+        QQuickItem* backdrop = screen.item("glass-backdrop");
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_EQ(backdrop->property("source").value<QQuickItem*>(), screen.item("editor-canvas"));
+        EXPECT_EQ(stage->property("backdrop").value<QQuickItem*>(), backdrop);
+        const auto expectAllFrosted = [&](const char* what) {
+            SCOPED_TRACE(what);
+            screen.settle();
+            const std::vector<QQuickItem*> panels = shownGlassOf(stage);
+            EXPECT_GE(panels.size(), 4u);
+            for (QQuickItem* panel : panels) {
+                EXPECT_EQ(panel->property("backdrop").value<QQuickItem*>(), backdrop)
+                    << panel->objectName().toStdString() << " " << panel->metaObject()->className();
+            }
+        };
+        expectAllFrosted("select");
+        const bool phone = std::string_view(size.label).starts_with("phone");
+        screen.model().togglePane(0);
+        ASSERT_TRUE(waitUntil(
+            [&] { return screen.visible(phone ? "players-catalog-menu" : "catalog-panel") != nullptr; }));
+        expectAllFrosted("catalog");
+        screen.model().togglePane(0);
+        screen.model().toggleCamera();
+        ASSERT_TRUE(waitUntil([&] { return screen.visible("tactic-camera-panel") != nullptr; }));
+        expectAllFrosted("camera");
+        screen.model().toggleCamera();
+        screen.model().toggleAnimate();
+        ASSERT_TRUE(waitUntil([&] { return screen.visible("timeline-bar") != nullptr; }));
+        expectAllFrosted("timeline");
+    }
+}
+
+// With shader effects (under Xvfb on the xcb platform, without the software backend) the frost is
+// drawn: over the pitch's lines the bottom panel's pixels differ from the same panel with the tint
+// alone. The software renderer draws the tint alone (its own test).
+TEST(TacticEditorChrome, TheBottomPanelFrostsThePitchWhereShadersExist) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    if (screen.window().rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        GTEST_SKIP() << "no shader effects on the software renderer: run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    }
+    screen.model().toggleAnimate();
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("timeline-bar") != nullptr; }));
+    screen.settleTransitions();
+    QQuickItem* panel = screen.visible("editor-bottom-panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->property("blurred").toBool());
+    const QRect box = sceneBoxOf(panel).toRect().adjusted(4, 4, -4, -4);
+    const QImage frosted = screen.window().grabWindow().copy(box);
+    QQuickItem* backdrop = panel->property("backdrop").value<QQuickItem*>();
+    panel->setProperty("backdrop", QVariant::fromValue<QQuickItem*>(nullptr));
+    screen.settle();
+    const QImage tinted = screen.window().grabWindow().copy(box);
+    panel->setProperty("backdrop", QVariant::fromValue(backdrop));
+    ASSERT_EQ(frosted.size(), tinted.size());
+    int differing = 0;
+    for (int y = 0; y < frosted.height(); ++y) {
+        for (int x = 0; x < frosted.width(); ++x) {
+            const QColor a = frosted.pixelColor(x, y);
+            const QColor b = tinted.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 6) {
+                ++differing;
+            }
+        }
+    }
+    EXPECT_GT(differing, frosted.width() * frosted.height() / 20) << "of " << frosted.width() * frosted.height();
 }
 
 }  // namespace

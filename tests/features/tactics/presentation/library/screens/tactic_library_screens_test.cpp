@@ -582,6 +582,38 @@ TEST(TacticLibraryScreen, ARailMakesOnlyTheCardsNearWhatTheListShows) {
     }
 }
 
+TEST(TacticLibraryScreen, TheNextRailComingIntoViewMakesOnlyTheCardsItShows) {
+    LibraryScreens screens(WorkspaceRole::owner, kSizes[0]);
+    for (int i = 0; i < 90; ++i) {
+        screens.addTactic("t" + std::to_string(1000 + i), "Open " + std::to_string(i), "attack", "open_play");
+        screens.addTactic("t" + std::to_string(2000 + i), "Corner " + std::to_string(i), "attack", "corners");
+    }
+    ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screens.model()->railsModel().count() == 2; }));
+    QQuickItem* list = screens.item("tactics-browse");
+    ASSERT_NE(list, nullptr);
+    TacticLibraryCardModel* corners = screens.model()->railsModel().cardsAt(1);
+    ASSERT_NE(corners, nullptr);
+    ASSERT_EQ(corners->count(), 90);
+    screens.settle();
+    // Down the first rail to its end a screen at a time, as a flick goes, until the second rail's
+    // first cards show.
+    ASSERT_TRUE(waitUntil([&] {
+        list->setProperty("contentY", list->property("contentY").toDouble() + list->height() / 2);
+        return screens.cardsMade().contains("tactic-card-t2000");
+    }));
+    // The second rail's grid started at its top: it made the cards of its first rows, not every
+    // card of the rail on its way there.
+    EXPECT_LT(corners->builtCells(), 20);
+    screens.settle();
+    EXPECT_LT(corners->builtCells(), 20);
+    EXPECT_LT(screens.cardsMade().size(), 40) << screens.cardsMade().join(' ').toStdString();
+    QQuickItem* first = screens.item("tactic-card-t2000");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->property("title").toString(), "Corner 0");
+    EXPECT_TRUE(first->isVisible());
+}
+
 TEST(TacticLibraryScreen, ASyncPassKeepsEveryCardAndTheScrollPosition) {
     LibraryScreens screens(WorkspaceRole::owner, kSizes[0]);
     screens.watchWarnings();
@@ -1077,6 +1109,50 @@ TEST(TacticLibraryScreen, SelectionModeShowsTheBarAndTheCount) {
         ASSERT_TRUE(waitUntil([&] { return screens.shownInWindow("tactics-assign-tag-key") != nullptr; }));
         EXPECT_FALSE(screens.shownInWindow("tactics-assign-tag-confirm")->isEnabled());
         screens.shoot("assign-tag");
+    }
+}
+
+// Beside a rail (a tablet, a phone held sideways) the page reaches the window's bottom edge: the
+// raised selection bar's surface runs under the home indicator or gesture bar while its actions stand
+// above it. A desktop has no inset.
+TEST(TacticLibraryScreen, TheSelectionBarIsRaisedAndItsActionsStandAboveTheBottomInset) {
+    const struct {
+        ScreenCase size;
+        double left, right, bottom;
+    } cases[] = {{kSizes[1], 0, 0, 20}, {kSizes[3], 20, 20, 21}, {kSizes[0], 0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size.label);
+        LibraryScreens screens(WorkspaceRole::owner, c.size, shotsDark());
+        screens.addTactic("a1", "High press");
+        ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+        screens.setSystemInsets({c.left, 0, c.right, c.bottom});
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-select") != nullptr; }));
+        screens.click(screens.visible("tactics-select"));
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-selection-bar") != nullptr; }));
+        screens.settle();
+        QQuickItem* bar = screens.visible("tactics-selection-bar");
+        const QRectF barBox = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        EXPECT_EQ(barBox.bottom(), c.size.size.height()) << "the surface reaches the edge";
+        for (const char* key : {"tactics-selection-share", "tactics-selection-delete"}) {
+            QQuickItem* action = screens.visible(key);
+            ASSERT_NE(action, nullptr) << key;
+            const QRectF box = action->mapRectToScene(QRectF(0, 0, action->width(), action->height()));
+            EXPECT_EQ(box.bottom(), c.size.size.height() - c.bottom) << key;
+            EXPECT_EQ(box.height(), 72) << key;
+        }
+        // Raised: its shadow reaches above its top edge.
+        QQuickItem* shadow = screens.item("tactics-selection-bar-shadow");
+        ASSERT_NE(shadow, nullptr);
+        EXPECT_TRUE(shadow->isVisible());
+        if (!screens.dark()) {
+            // Over an empty stretch of the page, just above the bar is darker than further up.
+            const QImage frame = screens.window().grabWindow();
+            const int x = c.size.size.width() - 40;
+            const int page = frame.pixelColor(x, int(barBox.top()) - 40).lightness();
+            EXPECT_LT(frame.pixelColor(x, int(barBox.top()) - 2).lightness(), page - 12);
+        }
+        EXPECT_LT(shadow->mapToScene(QPointF(0, 0)).y(), barBox.top() - 2);
+        screens.shoot("library-selection-insets");
     }
 }
 

@@ -1,4 +1,4 @@
-#include "features/tactics/domain/painting/football_ball_mesh.h"
+#include "core/painting/football_ball_mesh.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "shared/widgets/kit_icon.h"
+#include "shared/theme/kit_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-namespace corvane::widgets {
+namespace corvane {
 
 namespace {
 
@@ -128,6 +128,22 @@ QPainterPath sensorWaves(bool both) {
         arc(18, 135);
     }
     return waves;
+}
+
+// An arc of the circle around (cx, cy) from `start` degrees, turning `sweep` degrees (positive
+// counter-clockwise), with a filled head at its end pointing the way it turns.
+void arcArrow(Pen& d, qreal cx, qreal cy, qreal r, qreal start, qreal sweep, qreal width = 1.8) {
+    QPainterPath arc;
+    const QRectF box(cx - r, cy - r, 2 * r, 2 * r);
+    arc.arcMoveTo(box, start);
+    arc.arcTo(box, start, sweep);
+    d.stroke(arc, width);
+    const qreal end = (start + sweep) * M_PI / 180;
+    const QPointF at(cx + r * std::cos(end), cy - r * std::sin(end));
+    const qreal turn = sweep < 0 ? -1 : 1;
+    const QPointF ahead(-std::sin(end) * turn, -std::cos(end) * turn);
+    const QPointF across(ahead.y(), -ahead.x());
+    d.fill(polygon({at + ahead * 3.2, at + across * 2.8, at - across * 2.8}));
 }
 
 using Drawing = std::function<void(Pen&)>;
@@ -451,6 +467,12 @@ const std::map<QString, Drawing>& drawings() {
          [](Pen& d) {
              d.stroke(cloudOutline(), 1.8);
              d.stroke(polygon({{9, 13.5}, {11, 15.5}, {15, 11.5}}, false), 1.8);
+         }},
+        {"cloud-download",
+         [](Pen& d) {
+             d.stroke(cloudOutline(), 1.8);
+             d.stroke(line(12, 10.5, 12, 16), 1.8);
+             d.stroke(polygon({{9.5, 13.5}, {12, 16}, {14.5, 13.5}}, false), 1.8);
          }},
         {"devices",
          [](Pen& d) {
@@ -868,6 +890,119 @@ const std::map<QString, Drawing>& drawings() {
              d.stroke(polygon({{5.5, 12}, {8.5, 12}, {10, 9}, {12.5, 15.5}, {14.5, 10.5}, {15.5, 12}, {18.5, 12}}, false),
                       1.6);
          }},
+        {"more-vert",
+         [](Pen& d) {
+             for (qreal y : {5.5, 12.0, 18.5}) {
+                 d.fill(circle(12, y, 2));
+             }
+         }},
+        {"swap",
+         [](Pen& d) {
+             d.stroke(line(4.5, 8, 18.5, 8));
+             d.stroke(polygon({{15, 4.5}, {18.5, 8}, {15, 11.5}}, false));
+             d.stroke(line(19.5, 16, 5.5, 16));
+             d.stroke(polygon({{9, 12.5}, {5.5, 16}, {9, 19.5}}, false));
+         }},
+        {"history",
+         [](Pen& d) {
+             arcArrow(d, 13, 12, 8, 220, 300);
+             d.stroke(polygon({{13, 7.5}, {13, 12}, {16, 14}}, false), 1.8);
+         }},
+        {"rotate",
+         [](Pen& d) {
+             arcArrow(d, 12, 13, 7.5, 60, -300, 2);
+         }},
+        {"pinch",
+         [](Pen& d) {
+             // Two fingers drawn together along the diagonal.
+             d.stroke(line(4, 4, 10, 10));
+             d.stroke(polygon({{10, 5.5}, {10, 10}, {5.5, 10}}, false));
+             d.stroke(line(20, 20, 14, 14));
+             d.stroke(polygon({{14, 18.5}, {14, 14}, {18.5, 14}}, false));
+         }},
+        {"phone-portrait",
+         [](Pen& d) {
+             QPainterPath body;
+             body.addRoundedRect(QRectF(7, 2.5, 10, 19), 2.2, 2.2);
+             d.stroke(body, 1.8);
+             d.stroke(line(10.5, 18.5, 13.5, 18.5), 1.6);
+         }},
+        {"phone-landscape",
+         [](Pen& d) {
+             QPainterPath body;
+             body.addRoundedRect(QRectF(2.5, 7, 19, 10), 2.2, 2.2);
+             d.stroke(body, 1.8);
+             d.stroke(line(18.5, 10.5, 18.5, 13.5), 1.6);
+         }},
+        {"camera",
+         [](Pen& d) {
+             QPainterPath body;
+             body.moveTo(3, 9);
+             body.quadTo(3, 7, 5, 7);
+             body.lineTo(8, 7);
+             body.lineTo(9.5, 4.5);
+             body.lineTo(14.5, 4.5);
+             body.lineTo(16, 7);
+             body.lineTo(19, 7);
+             body.quadTo(21, 7, 21, 9);
+             body.lineTo(21, 18);
+             body.quadTo(21, 20, 19, 20);
+             body.lineTo(5, 20);
+             body.quadTo(3, 20, 3, 18);
+             body.closeSubpath();
+             d.stroke(body, 1.7);
+             d.stroke(circle(12, 13.3, 3.6), 1.7);
+         }},
+        {"apple",
+         [](Pen& d) {
+             QPainterPath fruit;
+             fruit.moveTo(12, 8.4);
+             fruit.cubicTo(10.4, 7.2, 5.9, 6.6, 4.9, 11);
+             fruit.cubicTo(4.1, 15, 7, 20.6, 9.3, 20.6);
+             fruit.cubicTo(10.5, 20.6, 11, 19.9, 12, 19.9);
+             fruit.cubicTo(13, 19.9, 13.5, 20.6, 14.7, 20.6);
+             fruit.cubicTo(17.1, 20.6, 19.9, 15, 19.1, 11);
+             fruit.cubicTo(18.1, 6.6, 13.6, 7.2, 12, 8.4);
+             fruit.closeSubpath();
+             d.fill(fruit.subtracted(circle(20.6, 12.2, 2.7)));
+             QPainterPath leaf;
+             leaf.moveTo(12.2, 6.8);
+             leaf.cubicTo(12.2, 4.5, 13.7, 3.1, 16, 2.9);
+             leaf.cubicTo(16, 5.2, 14.5, 6.6, 12.2, 6.8);
+             d.fill(leaf);
+         }},
+        {"copy",
+         [](Pen& d) {
+             QPainterPath back;
+             back.moveTo(15, 5);
+             back.lineTo(15, 4.5);
+             back.quadTo(15, 3, 13.5, 3);
+             back.lineTo(5.5, 3);
+             back.quadTo(4, 3, 4, 4.5);
+             back.lineTo(4, 14.5);
+             back.quadTo(4, 16, 5.5, 16);
+             back.lineTo(6, 16);
+             d.stroke(back, 1.7);
+             QPainterPath front;
+             front.addRoundedRect(QRectF(9, 8, 11, 13), 1.5, 1.5);
+             d.stroke(front, 1.7);
+         }},
+        {"shirt",
+         [](Pen& d) {
+             QPainterPath shirt;
+             shirt.moveTo(8.5, 4);
+             shirt.quadTo(12, 7.2, 15.5, 4);
+             shirt.lineTo(20, 6.2);
+             shirt.lineTo(21.5, 10.5);
+             shirt.lineTo(18, 11.6);
+             shirt.lineTo(18, 20);
+             shirt.lineTo(6, 20);
+             shirt.lineTo(6, 11.6);
+             shirt.lineTo(2.5, 10.5);
+             shirt.lineTo(4, 6.2);
+             shirt.closeSubpath();
+             d.stroke(shirt, 1.7);
+         }},
     };
     return table;
 }
@@ -924,6 +1059,6 @@ QStringList KitIcon::names() {
     return list;
 }
 
-}  // namespace corvane::widgets
+}  // namespace corvane
 
 #include "moc_kit_icon.cpp"

@@ -1,10 +1,7 @@
-#include "features/teams/domain/kit_look.h"
+#include "core/painting/kit_look.h"
 
 #include <array>
 #include <cmath>
-
-#include "core/database/tables/teams_table.h"
-#include "features/teams/domain/kit_palette.h"
 
 namespace corvane::teams {
 
@@ -15,23 +12,6 @@ constexpr std::array<std::string_view, 5> kKitStyleNames{"plain", "stripes", "ho
 double linearKitChannel(KitArgb color, int shift) {
     const double c = static_cast<double>((color >> shift) & 0xFFu) / 255.0;
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-/// The five columns of one kit in a team row.
-struct KitRowColumns {
-    std::string db::Team::*style;
-    std::int64_t db::Team::*primary;
-    std::int64_t db::Team::*secondary;
-    std::int64_t db::Team::*onShirtNumber;
-    std::int64_t db::Team::*outsideNumber;
-};
-
-KitLook kitLookOfRow(const db::Team& team, const KitRowColumns& columns) {
-    return KitLook{.style = kitStyleFromStored(team.*columns.style),
-                   .primary = KitPalette::fromStored(team.*columns.primary),
-                   .secondary = KitPalette::fromStored(team.*columns.secondary),
-                   .onShirtNumberArgb = KitPalette::fromStored(team.*columns.onShirtNumber),
-                   .outsideNumberArgb = KitPalette::fromStored(team.*columns.outsideNumber)};
 }
 
 }  // namespace
@@ -99,20 +79,5 @@ KitLook KitLook::copyWith(const KitLookChanges& changes) const {
     };
 }
 
-KitLook KitLook::mainOf(const db::Team& team) {
-    return kitLookOfRow(team, {&db::Team::kitStyle, &db::Team::kitColor, &db::Team::kitSecondaryColor,
-                               &db::Team::kitNumberColor, &db::Team::kitOutsideNumberColor});
-}
-
-KitLook KitLook::oppositionOf(const db::Team& team) {
-    return kitLookOfRow(team, {&db::Team::oppositionKitStyle, &db::Team::oppositionKitColor,
-                               &db::Team::oppositionKitSecondaryColor, &db::Team::oppositionKitNumberColor,
-                               &db::Team::oppositionKitOutsideNumberColor});
-}
-
-KitLook KitLook::gkOf(const db::Team& team) {
-    return kitLookOfRow(team, {&db::Team::gkKitStyle, &db::Team::gkKitColor, &db::Team::gkKitSecondaryColor,
-                               &db::Team::gkKitNumberColor, &db::Team::gkKitOutsideNumberColor});
-}
 
 }  // namespace corvane::teams

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/geometry/point2.h"
-#include "features/tactics/domain/painting/argb.h"
-#include "features/tactics/domain/painting/ball_mesh_palette.h"
-#include "features/tactics/domain/painting/projected_football_ball.h"
+#include "core/painting/argb.h"
+#include "core/painting/ball_mesh_palette.h"
+#include "core/painting/projected_football_ball.h"
 
 namespace corvane::tactics {
 

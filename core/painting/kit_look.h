@@ -6,10 +6,6 @@
 #include <optional>
 #include <string_view>
 
-namespace corvane::db {
-struct Team;
-}
-
 namespace corvane::teams {
 
 /// A colour as 0xAARRGGBB.
@@ -43,11 +39,6 @@ struct KitLook {
     /// A plain kit in one colour with automatic numbers.
     static KitLook plainOf(KitArgb primary) { return KitLook{.primary = primary}; }
 
-    /// The team row's main kit (the `kit_` columns), opposition kit (`opposition_kit_`) and
-    /// goalkeeper kit (`gk_kit_`); colours through `KitPalette::fromStored`, numbers as stored.
-    static KitLook mainOf(const db::Team& team);
-    static KitLook oppositionOf(const db::Team& team);
-    static KitLook gkOf(const db::Team& team);
 
     /// The stored number colour, else near black on a light shirt (luminance above 0.55) and near
     /// white on a dark one. The shirt's reference colour is the primary for plain, the primary mixed

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace corvane::widgets {
+namespace corvane {
 
 class KitIcon : public QQuickPaintedItem {
     Q_OBJECT
@@ -17,6 +17,7 @@ class KitIcon : public QQuickPaintedItem {
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
     Q_PROPERTY(qreal size READ size WRITE setSize NOTIFY changed)
+    Q_PROPERTY(QStringList names READ names CONSTANT)
 
 public:
     explicit KitIcon(QQuickItem* parent = nullptr);
@@ -42,4 +43,4 @@ private:
     qreal _size = 24;
 };
 
-}  // namespace corvane::widgets
+}  // namespace corvane

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "features/tactics/domain/painting/argb.h"
-#include "features/tactics/domain/painting/projected_football_ball.h"
+#include "core/painting/argb.h"
+#include "core/painting/projected_football_ball.h"
 
 namespace corvane::tactics {
 

@@ -1,4 +1,4 @@
-#include "features/tactics/domain/notes/board_note_style.h"
+#include "core/painting/board_note_style.h"
 
 #include <algorithm>
 #include <array>

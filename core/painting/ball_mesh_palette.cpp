@@ -1,4 +1,4 @@
-#include "features/tactics/domain/painting/ball_mesh_palette.h"
+#include "core/painting/ball_mesh_palette.h"
 
 #include "core/geometry/reals.h"
 #include "core/sports/sport_registry.h"

@@ -1,4 +1,4 @@
-#include "features/tactics/domain/painting/football_ball_paint_plan.h"
+#include "core/painting/football_ball_paint_plan.h"
 
 #include <algorithm>
 #include <cmath>

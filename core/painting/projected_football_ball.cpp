@@ -1,4 +1,4 @@
-#include "features/tactics/domain/painting/projected_football_ball.h"
+#include "core/painting/projected_football_ball.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/geometry/reals.h"
-#include "features/tactics/domain/painting/football_ball_mesh.h"
+#include "core/painting/football_ball_mesh.h"
 
 namespace corvane::tactics {
 namespace {

@@ -1,4 +1,4 @@
-#include "features/tactics/domain/arrows/player_foot_anchors.h"
+#include "core/painting/player_foot_anchors.h"
 
 #include <limits>
 
