@@ -4,6 +4,14 @@
 #include <cmath>
 
 namespace corvane::board {
+namespace {
+
+// Halves round up, with room for the noise of the composed transforms: a band's painter reaches
+// the same pixel through other products than the whole frame's, and a corner that lies on half a
+// pixel must not land one pixel apart from one band to the next.
+double nearestPixel(double at) { return std::floor(at + 0.5 + 1e-6); }
+
+}  // namespace
 
 void drawOnDevicePixels(QPainter& painter, QPointF at, const QImage& picture, const QRect& source) {
     if (picture.isNull() || source.isEmpty()) {
@@ -22,7 +30,7 @@ void drawOnDevicePixels(QPainter& painter, QPointF at, const QImage& picture, co
         return;
     }
     const QPointF corner = device.map(at);
-    const QPointF origin(std::round(corner.x()) + source.x(), std::round(corner.y()) + source.y());
+    const QPointF origin(nearestPixel(corner.x()) + source.x(), nearestPixel(corner.y()) + source.y());
     painter.save();
     // Painter coordinates become device pixels, so the draw is a plain copy.
     painter.setWorldTransform(device.inverted() * painter.worldTransform());

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "shared/widgets/board/painting/band_painter.h"
+
 namespace corvane::board {
 namespace {
 
@@ -96,6 +98,32 @@ TEST(DrawOnDevicePixels, AnyOtherPictureOrTransformIsDrawnAtThePicturesOwnSize) 
     // Turned a quarter: still drawn, ten pixels wide across its rows.
     const QImage turned = drawnOn(1.0, {8, 8}, numberedPicture(QSize(20, 10), 1.0), QRect(0, 0, 20, 10), true);
     EXPECT_EQ(coveredWidth(turned, 20), 10);
+}
+
+TEST(DrawOnDevicePixels, PicturesOnHalfPixelsLandAlikeInEveryBand) {
+    // At 1.5 a third of a board pixel is half a device pixel: corners that lie on halves must round
+    // the same way whether the frame is painted whole or in bands, whose transforms differ by noise.
+    const double ratio = 1.5;
+    const QImage picture = numberedPicture(QSize(6, 6), ratio);
+    const auto paintedIn = [&](int bands) {
+        QImage frame(QSize(600, 600), QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(ratio);
+        frame.fill(Qt::transparent);
+        QPainter painter(&frame);
+        paintInBands(painter,
+                     [&](QPainter& band, const QRectF&) {
+                         for (int k = 0; k < 120; ++k) {
+                             drawOnDevicePixels(band, QPointF(3 * (k % 12) + k / 3.0, 3.3 * k + 1.0 / 3.0), picture);
+                         }
+                     },
+                     bands);
+        painter.end();
+        return frame;
+    };
+    const QImage whole = paintedIn(1);
+    for (const int bands : {2, 3, 5, 6, 7, 8}) {
+        EXPECT_TRUE(paintedIn(bands) == whole) << bands << " bands";
+    }
 }
 
 }  // namespace
