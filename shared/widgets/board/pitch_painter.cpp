@@ -324,31 +324,43 @@ namespace {
 
 // The vignette depends only on the rectangle's size: its rim is drawn once per size into an image
 // that every later paint of that size reuses.
+QImage paintedVignette(QSize pixels, double devicePixelRatio) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    const QRectF rect(QPointF(0, 0), QSizeF(pixels) / devicePixelRatio);
+    const double radius = 1.1 * std::min(rect.width(), rect.height());
+    QRadialGradient gradient(rect.center(), radius);
+    gradient.setColorAt(0.0, QColor(0, 0, 0, 0));
+    gradient.setColorAt(0.72, QColor(0, 0, 0, 0));
+    gradient.setColorAt(1.0, toQColor(kVignetteEdge));
+    gradient.setSpread(QGradient::PadSpread);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // The gradient is clear inside 0.72 of its radius: only the rim beyond it is drawn.
+    QPainterPath rim;
+    rim.addRect(rect);
+    QPainterPath clear;
+    clear.addEllipse(rect.center(), 0.72 * radius, 0.72 * radius);
+    painter.fillPath(rim.subtracted(clear), gradient);
+    return image;
+}
+
 QImage vignetteImage(QSize pixels, double devicePixelRatio) {
     static std::mutex lock;
     static QImage cached;
-    const std::lock_guard guard(lock);
-    if (cached.size() != pixels || cached.devicePixelRatio() != devicePixelRatio) {
-        cached = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        cached.setDevicePixelRatio(devicePixelRatio);
-        cached.fill(Qt::transparent);
-        const QRectF rect(QPointF(0, 0), QSizeF(pixels) / devicePixelRatio);
-        const double radius = 1.1 * std::min(rect.width(), rect.height());
-        QRadialGradient gradient(rect.center(), radius);
-        gradient.setColorAt(0.0, QColor(0, 0, 0, 0));
-        gradient.setColorAt(0.72, QColor(0, 0, 0, 0));
-        gradient.setColorAt(1.0, toQColor(kVignetteEdge));
-        gradient.setSpread(QGradient::PadSpread);
-        QPainter painter(&cached);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        // The gradient is clear inside 0.72 of its radius: only the rim beyond it is drawn.
-        QPainterPath rim;
-        rim.addRect(rect);
-        QPainterPath clear;
-        clear.addEllipse(rect.center(), 0.72 * radius, 0.72 * radius);
-        painter.fillPath(rim.subtracted(clear), gradient);
+    {
+        const std::lock_guard guard(lock);
+        if (cached.size() == pixels && cached.devicePixelRatio() == devicePixelRatio) {
+            return cached;
+        }
     }
-    return cached;
+    // Painted without the lock held: a large fill hands parts of itself to the thread pool and waits
+    // for them, while the pool's threads may be board bands waiting here for the same vignette.
+    QImage painted = paintedVignette(pixels, devicePixelRatio);
+    const std::lock_guard guard(lock);
+    cached = painted;
+    return painted;
 }
 
 }  // namespace

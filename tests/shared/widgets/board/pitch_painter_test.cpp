@@ -4,6 +4,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QThreadPool>
+#include <thread>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -12,7 +17,9 @@
 #include "core/sports/sport_camera.h"
 #include "core/surfaces/basketball_pitch_paths.h"
 #include "core/sports/sport_registry.h"
+#include "shared/widgets/board/painting/band_painter.h"
 #include "tests/support/painted_image.h"
+#include "tests/support/qt_wait.h"
 
 namespace corvane::board {
 namespace {
@@ -255,6 +262,43 @@ TEST(PitchPainter, TheBasketsShadowIsOneEvenShade) {
         }
         EXPECT_GE(darkest, luminance(twice) - 10.0) << "end " << end;
     }
+}
+
+TEST(PitchPainter, BoardsPaintedAtOnceInBandsAndOffThePoolAllFinish) {
+    // A board painted in bands on the pool while a preview paints off the pool, both at new sizes:
+    // each needs its vignette made, and a large fill off the pool hands parts of itself to the pool
+    // and waits for them, so no painter may keep the pool's threads waiting meanwhile.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(2);
+    constexpr int kRounds = 12;
+    std::atomic<int> finished = 0;
+    QThreadPool previews;
+    previews.setMaxThreadCount(1);
+    for (int round = 0; round < kRounds; ++round) {
+        previews.start([round, &finished] {
+            render(PitchPainter(cameraOf("football"), "football"), 1800 + 31 * round, 1000 + 17 * round);
+            ++finished;
+        });
+    }
+    std::thread boards([&finished] {
+        for (int round = 0; round < kRounds; ++round) {
+            QImage frame(QSize(1200 + 13 * round, 700 + 7 * round), QImage::Format_ARGB32_Premultiplied);
+            frame.fill(Qt::transparent);
+            QPainter painter(&frame);
+            const PitchPainter pitch(cameraOf("football"), "football");
+            paintInBands(painter, [&](QPainter& band, const QRectF&) { pitch.paint(band, QSizeF(frame.size())); },
+                         2);
+            ++finished;
+        }
+    });
+    if (!testing::waitUntil([&] { return finished == 2 * kRounds; })) {
+        // The threads can no longer be joined: leave rather than hang the run.
+        std::fputs("boards painted in bands and off the pool deadlocked\n", stderr);
+        std::_Exit(1);
+    }
+    boards.join();
+    pool->setMaxThreadCount(threads);
 }
 
 }  // namespace
