@@ -245,7 +245,9 @@ inline std::vector<LookFault> blankIcons(QQuickItem* root, const QImage& shot) {
     detail::paintOrder(root, order);
     for (const ShownControl& shown : shownControls(root)) {
         const QString icon = iconOf(shown);
-        if (icon.isEmpty() || detail::covered(shown.control, order)) {
+        // Under a scrim (a modal's dimming of what lies behind it) a faint glyph such as a disabled
+        // one loses the contrast this rule measures, though it is drawn as it should be.
+        if (icon.isEmpty() || detail::covered(shown.control, order, 0.4)) {
             continue;
         }
         const QRectF box =

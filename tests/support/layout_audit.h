@@ -147,8 +147,8 @@ inline void paintOrder(QQuickItem* root, std::vector<QQuickItem*>& order) {
 }
 
 /// Whether an item painted after `item` in `order` (a panel, a card) hides the middle of its box
-/// behind a fill of at least 60 % cover.
-inline bool covered(const QQuickItem* item, const std::vector<QQuickItem*>& order) {
+/// behind a fill of at least `least` cover (60 % unless told).
+inline bool covered(const QQuickItem* item, const std::vector<QQuickItem*>& order, qreal least = 0.6) {
     const auto at = std::find(order.begin(), order.end(), item);
     if (at == order.end()) {
         return false;
@@ -164,7 +164,7 @@ inline bool covered(const QQuickItem* item, const std::vector<QQuickItem*>& orde
         for (const QQuickItem* above = over; above != nullptr; above = above->parentItem()) {
             cover *= above->opacity();
         }
-        if (cover >= 0.6 && painted(over) &&
+        if (cover >= least && painted(over) &&
             !seenPart(over, over->mapRectToScene(QRectF(0, 0, over->width(), over->height())), QSize(1 << 16, 1 << 16))
                  .isEmpty()) {
             return true;

@@ -41,6 +41,12 @@ TEST(LookRules, AnIconThatDrawsNothingOrInItsGroundsColourIsBlank) {
                     y: 100; width: 44; height: 44; color: Theme.surface
                     ToolIconButton { key: "covered"; icon: "no-such-icon"; label: "Under"; z: -1 }
                 }
+                // Behind a modal's scrim: dimmed on purpose, not judged.
+                Item {
+                    y: 200; width: 44; height: 44
+                    ToolIconButton { key: "scrimmed"; icon: "no-such-icon"; label: "Behind" }
+                    Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.45) }
+                }
                 // Scrolled all but a sliver out of a clipping list: too little shows to judge.
                 Item {
                     y: 160; width: 44; height: 16; clip: true
@@ -67,6 +73,7 @@ TEST(LookRules, AnIconThatDrawsNothingOrInItsGroundsColourIsBlank) {
         EXPECT_FALSE(has("covered")) << ::testing::PrintToString(faults);
         EXPECT_FALSE(has("dimmed")) << ::testing::PrintToString(faults);
         EXPECT_FALSE(has("clipped")) << ::testing::PrintToString(faults);
+        EXPECT_FALSE(has("scrimmed")) << ::testing::PrintToString(faults);
     }
 }
 
