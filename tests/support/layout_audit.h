@@ -225,10 +225,18 @@ inline std::vector<std::string> layoutFaults(QQuickItem* root, QSize window) {
     for (QQuickItem* text : texts) {
         seen.push_back(detail::seenPart(text, detail::glyphBox(text), window));
     }
+    // A text behind a panel or a modal's scrim is not read together with the texts over it.
+    std::vector<QQuickItem*> order;
+    detail::paintOrder(root, order);
+    std::vector<bool> behind;
+    behind.reserve(texts.size());
+    for (QQuickItem* text : texts) {
+        behind.push_back(detail::covered(text, order, 0.4));
+    }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const QRectF both = seen[i] & seen[j];
-            if (both.width() > 2 && both.height() > 2 && !texts[i]->isAncestorOf(texts[j]) &&
+            if (both.width() > 2 && both.height() > 2 && !behind[i] && !behind[j] && !texts[i]->isAncestorOf(texts[j]) &&
                 !texts[j]->isAncestorOf(texts[i])) {
                 faults.push_back("overlap: " + detail::nameOf(texts[i]) + " / " + detail::nameOf(texts[j]));
             }

@@ -77,6 +77,26 @@ TEST(LookRules, AnIconThatDrawsNothingOrInItsGroundsColourIsBlank) {
     }
 }
 
+TEST(LookRules, TextsOverEachOtherOverlapUnlessOneLiesBehindAScrim) {
+    testing::KitFixture kit;
+    ASSERT_NE(kit.load(R"(
+        Item {
+            Text { objectName: "under"; text: "Corner press"; font.pixelSize: 20 }
+            Text { objectName: "over"; x: 10; text: "Overload"; font.pixelSize: 20 }
+            Item {
+                y: 100; width: 300; height: 100
+                Text { objectName: "dimmed"; text: "Corner press"; font.pixelSize: 20 }
+                Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.45) }
+                Text { objectName: "dialog-title"; x: 10; text: "Export tactics"; font.pixelSize: 20 }
+            }
+        })"),
+              nullptr)
+        << kit.error;
+    kit.settleTransitions();
+    const std::vector<std::string> faults = testing::layoutFaults(kit.root, QSize(800, 600));
+    EXPECT_EQ(faults, std::vector<std::string>{"overlap: under \"Corner press\" / over \"Overload\""});
+}
+
 TEST(LookRules, AFilledFieldMustStillShowItsLabel) {
     testing::KitFixture kit;
     // Bare fields, whose placeholder is their only label, and the kit's field, whose label stays.
