@@ -245,7 +245,9 @@ inline std::vector<LookFault> blankIcons(QQuickItem* root, const QImage& shot) {
     detail::paintOrder(root, order);
     for (const ShownControl& shown : shownControls(root)) {
         const QString icon = iconOf(shown);
-        if (icon.isEmpty() || detail::covered(shown.control, order)) {
+        // Under a scrim (a modal's dimming of what lies behind it) a faint glyph such as a disabled
+        // one loses the contrast this rule measures, though it is drawn as it should be.
+        if (icon.isEmpty() || detail::covered(shown.control, order, 0.4)) {
             continue;
         }
         const QRectF box =
@@ -261,12 +263,22 @@ inline std::vector<LookFault> blankIcons(QQuickItem* root, const QImage& shot) {
             faults.push_back({box, "no icon drawn: " + name});
             continue;
         }
+        // An icon mostly clipped away (a row scrolled half out of its list) shows too little of its
+        // drawing to judge, as one wholly hidden; it is left to the layout checks too.
+        const auto judged = [&](QQuickItem* item) {
+            const QRectF whole = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const QRectF at = detail::seenPart(item, whole, shot.size());
+            return !at.isEmpty() && at.width() * at.height() * 2 >= whole.width() * whole.height();
+        };
+        if (std::none_of(icons.begin(), icons.end(), judged)) {
+            continue;
+        }
         const bool inked = std::any_of(icons.begin(), icons.end(), [&](QQuickItem* item) {
             const QRectF at = detail::seenPart(
                 item, item->mapRectToScene(QRectF(0, 0, item->width(), item->height())), shot.size());
             const QRect pixels = at.toAlignedRect();
             // A stroke of a 24-unit drawing covers far more than this at any size the kit draws.
-            return !at.isEmpty() &&
+            return judged(item) &&
                    inkPixels(shot, pixels) >= std::max(4, pixels.width() * pixels.height() / 40);
         });
         if (!inked) {

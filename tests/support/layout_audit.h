@@ -147,8 +147,8 @@ inline void paintOrder(QQuickItem* root, std::vector<QQuickItem*>& order) {
 }
 
 /// Whether an item painted after `item` in `order` (a panel, a card) hides the middle of its box
-/// behind a fill of at least 60 % cover.
-inline bool covered(const QQuickItem* item, const std::vector<QQuickItem*>& order) {
+/// behind a fill of at least `least` cover (60 % unless told).
+inline bool covered(const QQuickItem* item, const std::vector<QQuickItem*>& order, qreal least = 0.6) {
     const auto at = std::find(order.begin(), order.end(), item);
     if (at == order.end()) {
         return false;
@@ -164,7 +164,7 @@ inline bool covered(const QQuickItem* item, const std::vector<QQuickItem*>& orde
         for (const QQuickItem* above = over; above != nullptr; above = above->parentItem()) {
             cover *= above->opacity();
         }
-        if (cover >= 0.6 && painted(over) &&
+        if (cover >= least && painted(over) &&
             !seenPart(over, over->mapRectToScene(QRectF(0, 0, over->width(), over->height())), QSize(1 << 16, 1 << 16))
                  .isEmpty()) {
             return true;
@@ -225,10 +225,18 @@ inline std::vector<std::string> layoutFaults(QQuickItem* root, QSize window) {
     for (QQuickItem* text : texts) {
         seen.push_back(detail::seenPart(text, detail::glyphBox(text), window));
     }
+    // A text behind a panel or a modal's scrim is not read together with the texts over it.
+    std::vector<QQuickItem*> order;
+    detail::paintOrder(root, order);
+    std::vector<bool> behind;
+    behind.reserve(texts.size());
+    for (QQuickItem* text : texts) {
+        behind.push_back(detail::covered(text, order, 0.4));
+    }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const QRectF both = seen[i] & seen[j];
-            if (both.width() > 2 && both.height() > 2 && !texts[i]->isAncestorOf(texts[j]) &&
+            if (both.width() > 2 && both.height() > 2 && !behind[i] && !behind[j] && !texts[i]->isAncestorOf(texts[j]) &&
                 !texts[j]->isAncestorOf(texts[i])) {
                 faults.push_back("overlap: " + detail::nameOf(texts[i]) + " / " + detail::nameOf(texts[j]));
             }

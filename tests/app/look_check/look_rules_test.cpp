@@ -30,14 +30,27 @@ TEST(LookRules, AnIconThatDrawsNothingOrInItsGroundsColourIsBlank) {
                     ToolIconButton { key: "drawn"; icon: "tune"; label: "Filters" }
                     ToolIconButton { key: "unknown"; icon: "no-such-icon"; label: "Nothing" }
                     ToolIconButton { key: "same-ink"; icon: "tune"; label: "Same"; color: Theme.surface }
+                    // Disabled, the glyph is faint but there.
+                    ToolIconButton { key: "dimmed"; icon: "chevron-right"; label: "Next"; actionable: false }
                     AppGradientButton { key: "labelled"; label: "Save" }
-                    // The style's button draws only a source: a kit icon name it ignores.
+                    // The style's button draws a kit icon by name.
                     Button { objectName: "named"; text: "Add"; icon.name: "add" }
                 }
                 // Under a panel: nothing of it shows, which the layout checks see, not this one.
                 Rectangle {
                     y: 100; width: 44; height: 44; color: Theme.surface
                     ToolIconButton { key: "covered"; icon: "no-such-icon"; label: "Under"; z: -1 }
+                }
+                // Behind a modal's scrim: dimmed on purpose, not judged.
+                Item {
+                    y: 200; width: 44; height: 44
+                    ToolIconButton { key: "scrimmed"; icon: "no-such-icon"; label: "Behind" }
+                    Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.45) }
+                }
+                // Scrolled all but a sliver out of a clipping list: too little shows to judge.
+                Item {
+                    y: 160; width: 44; height: 16; clip: true
+                    ToolIconButton { key: "clipped"; y: -30; icon: "no-such-icon"; label: "Clipped" }
                 }
             })"),
                   nullptr)
@@ -54,24 +67,50 @@ TEST(LookRules, AnIconThatDrawsNothingOrInItsGroundsColourIsBlank) {
             << ::testing::PrintToString(faults);
         EXPECT_TRUE(has("icon draws no pixels apart from its ground: same-ink"))
             << ::testing::PrintToString(faults);
-        EXPECT_TRUE(has("no icon drawn: named (icon \"add\")")) << ::testing::PrintToString(faults);
+        EXPECT_FALSE(has("named")) << ::testing::PrintToString(faults);
         EXPECT_FALSE(has(": drawn ")) << ::testing::PrintToString(faults);
         EXPECT_FALSE(has("labelled")) << ::testing::PrintToString(faults);
         EXPECT_FALSE(has("covered")) << ::testing::PrintToString(faults);
+        EXPECT_FALSE(has("dimmed")) << ::testing::PrintToString(faults);
+        EXPECT_FALSE(has("clipped")) << ::testing::PrintToString(faults);
+        EXPECT_FALSE(has("scrimmed")) << ::testing::PrintToString(faults);
     }
+}
+
+TEST(LookRules, TextsOverEachOtherOverlapUnlessOneLiesBehindAScrim) {
+    testing::KitFixture kit;
+    ASSERT_NE(kit.load(R"(
+        Item {
+            Text { objectName: "under"; text: "Corner press"; font.pixelSize: 20 }
+            Text { objectName: "over"; x: 10; text: "Overload"; font.pixelSize: 20 }
+            Item {
+                y: 100; width: 300; height: 100
+                Text { objectName: "dimmed"; text: "Corner press"; font.pixelSize: 20 }
+                Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.45) }
+                Text { objectName: "dialog-title"; x: 10; text: "Export tactics"; font.pixelSize: 20 }
+            }
+        })"),
+              nullptr)
+        << kit.error;
+    kit.settleTransitions();
+    const std::vector<std::string> faults = testing::layoutFaults(kit.root, QSize(800, 600));
+    EXPECT_EQ(faults, std::vector<std::string>{"overlap: under \"Corner press\" / over \"Overload\""});
 }
 
 TEST(LookRules, AFilledFieldMustStillShowItsLabel) {
     testing::KitFixture kit;
+    // Bare fields, whose placeholder is their only label, and the kit's field, whose label stays.
     ASSERT_NE(kit.load(R"(
+        import QtQuick.Templates as T
         Column {
-            TextField { objectName: "empty"; placeholderText: "Name" }
-            TextField { objectName: "filled"; placeholderText: "Name"; text: "Corner press" }
+            T.TextField { objectName: "empty"; width: 200; height: 40; placeholderText: "Name" }
+            T.TextField { objectName: "filled"; width: 200; height: 40; placeholderText: "Name"; text: "Corner press" }
             Item {
                 width: 300; height: 70
                 Text { text: "Team"; y: 0 }
-                TextField { objectName: "labelled"; y: 20; placeholderText: "Team"; text: "Rovers" }
+                T.TextField { objectName: "labelled"; y: 20; width: 200; height: 40; placeholderText: "Team"; text: "Rovers" }
             }
+            TextField { objectName: "kit"; width: 200; label: "Name"; text: "Corner press" }
         })"),
               nullptr)
         << kit.error;
@@ -88,7 +127,7 @@ TEST(LookRules, AControlsLookAndIconAreReadFromItsTypeWhenItHasNoVariant) {
             AppOutlinedButton { key: "outlined-icon"; icon: "checklist" }
             ToolIconButton { key: "round"; icon: "close"; label: "Close" }
             GlassCircleButton { objectName: "glass"; icon: "arrow-back" }
-            Button { objectName: "text"; text: "Cancel"; flat: true }
+            Button { objectName: "text"; text: "Cancel"; variant: "text" }
             Button { objectName: "plain"; text: "Create" }
         })"),
               nullptr)

@@ -468,7 +468,7 @@ TEST(Button, EachVariantDrawsItsFillInkOutlineAndHeight) {
             {"error", t.error(), t.onError(), none, 52, true},
             {"icon", none, t.onSurface(), none, 44, false},
             {"outlinedIcon", none, t.onSurface(), t.controlBorder(), 44, false},
-            {"off", off12, t.disabledText(), none, 52, true},
+            {"off", off12, t.withOpacity(t.onSurface(), 0.38), none, 52, true},
         };
         const QImage frame = f.window().grabWindow();
         for (const Case& c : cases) {
@@ -494,11 +494,12 @@ TEST(Button, EachVariantDrawsItsFillInkOutlineAndHeight) {
             QQuickItem* icon = KitFixture::find(button, "button-icon");
             ASSERT_NE(icon, nullptr);
             EXPECT_TRUE(icon->isVisible());
-            EXPECT_TRUE(drawnIn(frame, sceneRect(icon), ground, c.ink));
+            const QColor ink = c.ink.alpha() < 255 ? blended(c.ink, ground) : c.ink;
+            EXPECT_TRUE(drawnIn(frame, sceneRect(icon), ground, ink));
             QQuickItem* label = KitFixture::find(button, "button-label");
             EXPECT_EQ(label->isVisible(), c.label);
             if (c.label) {
-                EXPECT_EQ(label->property("color").value<QColor>(), c.ink);
+                EXPECT_EQ(label->property("color").value<QColor>().rgba(), c.ink.rgba());
             }
         }
         EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();

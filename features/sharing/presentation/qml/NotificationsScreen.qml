@@ -1,4 +1,4 @@
-// Delegates reach this document's ids; the linter is told instead of the runtime.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -25,6 +25,12 @@ Page {
     readonly property NotificationsScreenModel model: SharingScreens.notificationsScreen(screen)
     readonly property bool split: AppUi.formFactor !== "phone"
     readonly property bool showingDetail: !split && model.hasSelection
+    // The window's insets where they reach the page: the header keeps below the status bar and
+    // beside the notch, the panes above the home indicator.
+    readonly property real safeTop: SafeArea.top
+    readonly property real safeBottom: SafeArea.bottom
+    readonly property real safeLeft: SafeArea.left
+    readonly property real safeRight: SafeArea.right
 
     /// Leaving the screen: the page that holds it goes back to the one below.
     signal leaveRequested()
@@ -54,40 +60,46 @@ Page {
     }
 
     background: Rectangle { color: Theme.background }
+    leftPadding: safeLeft
+    rightPadding: safeRight
+    bottomPadding: safeBottom
 
     header: Item {
-        implicitHeight: 56
-        ToolButton {
-            id: back
-            objectName: "notifications-back"
-            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
-            width: 44
-            height: 44
-            contentItem: KitIcon { name: "arrow-back"; color: Theme.onSurface }
-            ToolTip.text: Catalog.strings.commonBack
-            ToolTip.visible: hovered
-            onClicked: screen.goBack()
-        }
-        Text {
-            objectName: "notifications-title"
-            anchors { left: back.right; leftMargin: 4
-                      right: markAll.visible ? markAll.left : parent.right; rightMargin: 8
-                      verticalCenter: parent.verticalCenter }
-            text: Catalog.strings.notificationsTitle
-            textFormat: Text.PlainText
-            // A long title gives way to the button beside it on a phone.
-            elide: Text.ElideRight
-            font: Theme.titleLarge.font
-            color: Theme.onSurface
-        }
-        Button {
-            id: markAll
-            objectName: "notifications-mark-all-read"
-            visible: screen.model.unreadCount > 0 && !screen.showingDetail
-            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-            variant: "text"
-            text: Catalog.strings.notificationsMarkAllRead
-            onClicked: screen.model.markAllRead()
+        implicitHeight: 56 + screen.safeTop
+        Item {
+            anchors { fill: parent; topMargin: screen.safeTop; leftMargin: screen.safeLeft; rightMargin: screen.safeRight }
+            ToolButton {
+                id: back
+                objectName: "notifications-back"
+                anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                width: 44
+                height: 44
+                contentItem: KitIcon { name: "arrow-back"; color: Theme.onSurface }
+                ToolTip.text: Catalog.strings.commonBack
+                ToolTip.visible: hovered
+                onClicked: screen.goBack()
+            }
+            Text {
+                objectName: "notifications-title"
+                anchors { left: back.right; leftMargin: 4
+                          right: markAll.visible ? markAll.left : parent.right; rightMargin: 8
+                          verticalCenter: parent.verticalCenter }
+                text: Catalog.strings.notificationsTitle
+                textFormat: Text.PlainText
+                // A long title gives way to the button beside it on a phone.
+                elide: Text.ElideRight
+                font: Theme.titleLarge.font
+                color: Theme.onSurface
+            }
+            Button {
+                id: markAll
+                objectName: "notifications-mark-all-read"
+                visible: screen.model.unreadCount > 0 && !screen.showingDetail
+                anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                variant: "text"
+                text: Catalog.strings.notificationsMarkAllRead
+                onClicked: screen.model.markAllRead()
+            }
         }
     }
 
@@ -171,7 +183,7 @@ Page {
                 model: screen.model.notifications
                 delegate: NotificationTile {
                     width: ListView.view.width
-                    onTapped: screen.model.select(notificationId) // qmllint disable unqualified
+                    onTapped: screen.model.select(notificationId)
                 }
             }
 
@@ -248,10 +260,14 @@ Page {
         property string entityType
         property string sportId
         active: false
-        sourceComponent: SharedSportWorkspaceDialog {
-            entityType: sportDialog.entityType // qmllint disable unqualified
-            sportId: sportDialog.sportId // qmllint disable unqualified
-            Component.onCompleted: open()
+        // By its file, and what it shows handed to it once it is made: this Qt's loaders refuse a
+        // component of this document.
+        source: "SharedSportWorkspaceDialog.qml"
+        onLoaded: {
+            const dialog = item as SharedSportWorkspaceDialog
+            dialog.entityType = entityType
+            dialog.sportId = sportId
+            dialog.open()
         }
     }
 }

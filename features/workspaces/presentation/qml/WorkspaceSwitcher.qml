@@ -2,6 +2,7 @@
 // components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -133,7 +134,7 @@ Item {
                     size: 18
                     anchors.verticalCenter: parent.verticalCenter
                     name: "add"
-                    color: create.enabled ? Theme.onPrimary : Theme.disabledText
+                    color: create.ink
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
@@ -144,7 +145,7 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.labelLarge.size
                     font.weight: Font.DemiBold
-                    color: create.enabled ? Theme.onPrimary : Theme.disabledText
+                    color: create.ink
                 }
             }
             background: Rectangle {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 
@@ -18,7 +19,7 @@ T.DialogButtonBox {
 
     delegate: Button {
         // A lone button takes half the row (a delegate reaches the box's id).
-        width: control.count === 1 ? control.availableWidth / 2 : undefined // qmllint disable unqualified
+        width: control.count === 1 ? control.availableWidth / 2 : undefined
     }
 
     contentItem: ListView { // qmllint disable deferred-property-id
