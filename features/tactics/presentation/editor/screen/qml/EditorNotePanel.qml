@@ -167,6 +167,17 @@ GlassPanel {
                                  Math.min((zone ? 2 : 5) * lineHeight + chrome, implicitHeight))
                 FontMetrics { id: bodyMetrics; font: body.font }
                 color: panel.ink
+                // A field's box on the dark glass, so the text reads as editable.
+                leftPadding: 12
+                rightPadding: 12
+                topPadding: 8
+                bottomPadding: 8
+                background: Rectangle {
+                    radius: 8
+                    color: Qt.rgba(1, 1, 1, 0.06)
+                    border.width: body.activeFocus ? 2 : 1
+                    border.color: body.activeFocus ? Theme.accent : Qt.rgba(1, 1, 1, 0.18)
+                }
                 // The model takes outside changes over; while typing, the field's text stands.
                 Binding on text { value: panel.n.body; when: !body.activeFocus }
                 onTextChanged: if (activeFocus) panel.model.setNoteBody(text, true)

@@ -820,10 +820,15 @@ TEST(TacticEditorScreen, AZoneABlockedLaneAndALoftedPassAtEverySize) {
             return model.state().build().notes.size() == 2 && model.state().build().arrows.size() == 1;
         }));
         model.setMode(QStringLiteral("draw"));
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem* draw = screen.visible("mode-draw");
+            return draw != nullptr && draw->property("selected").toBool();
+        }));
+        EXPECT_FALSE(screen.visible("mode-select")->property("selected").toBool());
         model.state().onSelectArrow(model.state().build().arrows.front());
         ASSERT_TRUE(waitUntil([&] { return screen.canvas().inputs().selectedArrowId == std::optional<std::string>("pass"); }));
         screen.settle();
-        screen.shoot(std::string("zones-and-lofted-pass-") + size.label);
+        screen.shoot("zones-and-lofted-pass");
 
         const auto zoneRow = std::find_if(model.state().build().notes.begin(), model.state().build().notes.end(),
                                           [](const auto& row) { return row.id == "zone"; });
@@ -832,7 +837,7 @@ TEST(TacticEditorScreen, AZoneABlockedLaneAndALoftedPassAtEverySize) {
         ASSERT_TRUE(waitUntil([&] { return screen.visible("note-style-panel") != nullptr; }));
         EXPECT_EQ(screen.visible("note-body-label")->property("text").toString(), QStringLiteral("Label"));
         screen.settle();
-        screen.shoot(std::string("zone-note-panel-") + size.label);
+        screen.shoot("zone-note-panel");
     }
 }
 
