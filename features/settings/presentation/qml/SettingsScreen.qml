@@ -106,8 +106,10 @@ Item {
     Component {
         id: languageList
         LanguageOptionsList {
-            options: screen.model.languageOptions // qmllint disable unqualified
-            currentCode: screen.model.localeCode // qmllint disable unqualified
+            id: paneLanguages
+            readonly property SettingsScreenModel screenModel: screen.model // qmllint disable unqualified
+            options: paneLanguages.screenModel.languageOptions
+            currentCode: paneLanguages.screenModel.localeCode
             onSelectedCode: (code) => screen.model.setLocaleCode(code)
         }
     }
@@ -126,17 +128,20 @@ Item {
     Component {
         id: workspacePane
         Column {
+            id: workspaceColumn
+            readonly property Component slot: screen.workspaceSlot // qmllint disable unqualified
+            readonly property SettingsScreenModel screenModel: screen.model // qmllint disable unqualified
             objectName: "settings-workspace-slot"
             width: parent ? parent.width : 360
             Loader {
                 width: parent.width
-                active: screen.workspaceSlot !== null // qmllint disable unqualified
-                sourceComponent: screen.workspaceSlot // qmllint disable unqualified
+                active: workspaceColumn.slot !== null
+                sourceComponent: workspaceColumn.slot
             }
             Text {
-                visible: screen.workspaceSlot === null // qmllint disable unqualified
+                visible: workspaceColumn.slot === null
                 width: parent.width
-                text: screen.model.workspaceName // qmllint disable unqualified
+                text: workspaceColumn.screenModel.workspaceName
                 textFormat: Text.PlainText
                 font: Theme.titleSmall.font
                 color: Theme.onSurface
@@ -415,6 +420,7 @@ Item {
         Flickable {
             id: languageScroll
             property var sheet
+            readonly property SettingsScreenModel screenModel: screen.model // qmllint disable unqualified
             objectName: "settings-language-scroll"
             width: parent ? parent.width : 360
             implicitHeight: languageColumn.implicitHeight
@@ -437,8 +443,8 @@ Item {
                 }
                 LanguageOptionsList {
                     width: languageColumn.width - 48
-                    options: screen.model.languageOptions // qmllint disable unqualified
-                    currentCode: screen.model.localeCode // qmllint disable unqualified
+                    options: languageScroll.screenModel.languageOptions
+                    currentCode: languageScroll.screenModel.localeCode
                     onSelectedCode: (code) => { if (languageScroll.sheet) languageScroll.sheet.done(code) }
                 }
             }
