@@ -596,9 +596,12 @@ struct ShellWindow : testing::ScreenHarness {
     CorvaneApp app;
 };
 
-/// The sign-in page, shown to a coach signed out of a start with a backend.
-void lookAtSignIn(const LookForm& form, bool dark, LookChecker& checker) {
-    HeldPlatform platform(form.platform);
+/// The sign-in page, shown to a coach signed out of a start with a backend; with `apple` as on an
+/// Apple platform, where the page offers Apple's sign-in too.
+void lookAtSignIn(const LookForm& form, bool dark, LookChecker& checker, bool apple = false) {
+    const std::optional<TargetPlatform> mobile = form.platform ? std::optional(TargetPlatform::iOS) : std::nullopt;
+    HeldPlatform platform(apple ? mobile.value_or(TargetPlatform::macOS) : form.platform);
+    const std::string state = apple ? "sign-in-apple" : "sign-in";
     testing::ShellFixture shell(StartupSession::signedOut(), true);
     if (dark) {
         shell.preferences->setString("theme_mode", "dark");
@@ -606,10 +609,10 @@ void lookAtSignIn(const LookForm& form, bool dark, LookChecker& checker) {
     ShellWindow window(shell, form.size);
     checker.giveInsets(window);
     if (!waitUntil([&] { return window.visible(QStringLiteral("auth-screen")) != nullptr; })) {
-        checker.unreached("sign-in", "a signed-out start showed no sign-in page");
+        checker.unreached(state, "a signed-out start showed no sign-in page");
         return;
     }
-    checker.look(window, "sign-in", window.root);
+    checker.look(window, state, window.root);
 }
 
 class LookCheck : public ::testing::TestWithParam<std::tuple<int, bool>> {};
@@ -623,6 +626,7 @@ TEST_P(LookCheck, EveryScreenFollowsTheLookRules) {
         lookEverywhere(run);
     }
     lookAtSignIn(form, dark, checker);
+    lookAtSignIn(form, dark, checker, true);
     checker.writeFindings();
     std::map<std::string, int> perRule;
     for (const Finding& finding : checker.findings()) {

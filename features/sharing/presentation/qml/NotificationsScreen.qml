@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -25,12 +24,6 @@ Page {
     readonly property NotificationsScreenModel model: SharingScreens.notificationsScreen(screen)
     readonly property bool split: AppUi.formFactor !== "phone"
     readonly property bool showingDetail: !split && model.hasSelection
-    // The window's insets where they reach the page: the header keeps below the status bar and
-    // beside the notch, the panes above the home indicator.
-    readonly property real safeTop: SafeArea.top
-    readonly property real safeBottom: SafeArea.bottom
-    readonly property real safeLeft: SafeArea.left
-    readonly property real safeRight: SafeArea.right
 
     /// Leaving the screen: the page that holds it goes back to the one below.
     signal leaveRequested()
@@ -60,9 +53,15 @@ Page {
     }
 
     background: Rectangle { color: Theme.background }
-    leftPadding: safeLeft
-    rightPadding: safeRight
-    bottomPadding: safeBottom
+
+    // The system's insets: the header's bar stands below the top one, the content within the rest.
+    readonly property real safeTop: SafeArea.top
+    readonly property real safeLeft: SafeArea.left
+    readonly property real safeRight: SafeArea.right
+    readonly property real safeBottom: SafeArea.bottom
+    leftPadding: screen.safeLeft
+    rightPadding: screen.safeRight
+    bottomPadding: screen.safeBottom
 
     header: Item {
         implicitHeight: 56 + screen.safeTop
@@ -173,7 +172,7 @@ Page {
                 }
             }
 
-            ListView {
+            NotificationTileList {
                 id: list
                 objectName: "notifications-list"
                 anchors { top: paneHeader.bottom; topMargin: 12; left: parent.left; right: parent.right
@@ -181,9 +180,11 @@ Page {
                 clip: true
                 spacing: 8
                 model: screen.model.notifications
+                onChosen: (notificationId) => screen.model.select(notificationId)
                 delegate: NotificationTile {
-                    width: ListView.view.width
-                    onTapped: screen.model.select(notificationId)
+                    id: entry
+                    width: entry.ListView.view.width
+                    onTapped: (entry.ListView.view as NotificationTileList).chosen(entry.notificationId)
                 }
             }
 
@@ -249,25 +250,12 @@ Page {
     Connections {
         target: SharingScreens
         function onSportWorkspaceDialogAsked(type, sportId) {
-            sportDialog.active = false
-            sportDialog.entityType = type
-            sportDialog.sportId = sportId
-            sportDialog.active = true
+            sportDialog.source = ""
+            sportDialog.setSource("SharedSportWorkspaceDialog.qml", { entityType: type, sportId: sportId })
         }
     }
     Loader {
         id: sportDialog
-        property string entityType
-        property string sportId
-        active: false
-        // By its file, and what it shows handed to it once it is made: this Qt's loaders refuse a
-        // component of this document.
-        source: "SharedSportWorkspaceDialog.qml"
-        onLoaded: {
-            const dialog = item as SharedSportWorkspaceDialog
-            dialog.entityType = entityType
-            dialog.sportId = sportId
-            dialog.open()
-        }
+        onLoaded: (sportDialog.item as SharedSportWorkspaceDialog).open()
     }
 }
