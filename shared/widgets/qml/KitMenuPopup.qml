@@ -27,7 +27,13 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     // Wide enough for a caption's usual sentence on one line.
     readonly property bool hasCaption: entries.some(entry => !!entry && !!entry.caption)
-    width: menuWidth > 0 ? menuWidth : Math.max(hasCaption ? 280 : 160, column.implicitWidth + leftPadding + rightPadding)
+    // The rows take the menu's width, so the widest label is measured here: no entry is cut.
+    FontMetrics { id: labelMetrics; font: Theme.bodyMedium.font }
+    readonly property real widestLabel: entries.reduce((widest, entry) => !entry || entry.divider ? widest
+        : Math.max(widest, labelMetrics.advanceWidth(entry.text !== undefined ? entry.text : String(entry.value))), 0)
+    width: menuWidth > 0 ? menuWidth
+                         : Math.max(hasCaption ? 280 : 160, column.implicitWidth + leftPadding + rightPadding,
+                                    Math.ceil(widestLabel) + 32 + leftPadding + rightPadding)
     implicitHeight: column.implicitHeight + topPadding + bottomPadding
 
     /// Where the menu opens in its parent's coordinates: there, or, where that would run past the

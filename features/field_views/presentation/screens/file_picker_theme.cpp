@@ -1,6 +1,7 @@
 #include "file_picker_theme.h"
 
 #include <QQuickWindow>
+#include <vector>
 
 namespace corvane::field_views {
 
@@ -29,21 +30,44 @@ int FilePickerTheme::apply() {
         {"brightText", _ink},   {"placeholderText", _mutedInk}, {"toolTipBase", _raised},
         {"toolTipText", _ink},  {"highlight", _accent},     {"highlightedText", _selectedInk},
     };
-    int painted = 0;
-    for (QObject* dialog : window->findChildren<QObject*>()) {
-        if (!dialog->inherits("QQuickFileDialogImpl")) {
-            continue;
-        }
-        auto* palette = qvariant_cast<QObject*>(dialog->property("palette"));
+    const auto paint = [&roles](QObject* control) {
+        auto* palette = qvariant_cast<QObject*>(control->property("palette"));
         if (palette == nullptr) {
-            continue;
+            return false;
         }
         for (const auto& [role, colour] : roles) {
             if (colour.isValid()) {
                 palette->setProperty(role, colour);
             }
         }
+        return true;
+    };
+    int painted = 0;
+    for (QObject* dialog : window->findChildren<QObject*>()) {
+        if (!dialog->inherits("QQuickFileDialogImpl") || !paint(dialog)) {
+            continue;
+        }
         ++painted;
+        // The folder path bar resolves its palette on its own, so it is given the colours too; its
+        // ground is a plain rectangle that names no colour (white), so it takes the surface.
+        auto* content = qvariant_cast<QQuickItem*>(dialog->property("contentItem"));
+        std::vector<QQuickItem*> open;
+        if (content != nullptr && content->parentItem() != nullptr) {
+            open.push_back(content->parentItem());
+        }
+        while (!open.empty()) {
+            QQuickItem* item = open.back();
+            open.pop_back();
+            if (item->inherits("QQuickFolderBreadcrumbBar")) {
+                paint(item);
+                if (auto* ground = qvariant_cast<QQuickItem*>(item->property("background"));
+                    ground != nullptr && ground->inherits("QQuickRectangle") && _surface.isValid()) {
+                    ground->setProperty("color", _surface);
+                }
+            }
+            const QList<QQuickItem*> children = item->childItems();
+            open.insert(open.end(), children.begin(), children.end());
+        }
     }
     return painted;
 }

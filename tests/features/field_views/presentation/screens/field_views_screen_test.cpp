@@ -484,6 +484,10 @@ TEST(FieldViewsScreen, PhonesShowOnlyTheListAndLandscapeKeepsIt) {
     QQuickItem* first = app.shownInWindow("field-view-menu-preview");
     const QRectF entry = first->mapRectToScene(QRectF(0, 0, first->width(), first->height()));
     EXPECT_TRUE(entry.left() <= button.right() && entry.right() >= button.left()) << entry.left() << " " << button.left();
+    // The longest entry, "Duplicate to My views", is shown whole.
+    QQuickItem* duplicate = app.shownInWindow("field-view-menu-duplicate");
+    ASSERT_NE(duplicate, nullptr);
+    EXPECT_EQ(testing::cutTexts(duplicate), std::vector<std::string>{});
     app.shot("library-phone-landscape-menu");
     QTest::keyClick(&app.window(), Qt::Key_Escape);
 
@@ -997,6 +1001,7 @@ TEST(FieldViewsScreen, TheImportPickerIsDrawnInTheAppsTheme) {
             open.insert(open.end(), children.begin(), children.end());
         }
         EXPECT_GT(labels, 0) << "the dialog's texts were not found";
+        app.shot(std::string("import-picker-") + (dark ? "dark" : "light"));
         QMetaObject::invokeMethod(dialog, "reject");
         EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
     }
