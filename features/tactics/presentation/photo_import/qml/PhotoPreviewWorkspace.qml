@@ -95,7 +95,7 @@ Item {
                         width: workspace.compact ? 44 : replaceButton.implicitWidth
                         height: 44
                         ToolIconButton { visible: workspace.compact; key: "ai-photo-replace"; icon: "upload"; label: Catalog.strings.rosterReplacePhoto; actionable: workspace.canReplace; onActivated: workspace.replaceRequested() }
-                        Button { id: replaceButton; visible: !workspace.compact; objectName: workspace.compact ? "" : "ai-photo-replace"; variant: "outlined"; text: Catalog.strings.rosterReplacePhoto; icon.name: "upload"; enabled: workspace.canReplace; onClicked: workspace.replaceRequested() }
+                        Button { id: replaceButton; visible: !workspace.compact; objectName: workspace.compact ? "" : "ai-photo-replace"; height: parent.height; variant: "outlined"; text: Catalog.strings.rosterReplacePhoto; icon.name: "upload"; enabled: workspace.canReplace; onClicked: workspace.replaceRequested() }
                     }
                     ToolIconButton { id: tips; key: "ai-photo-tips"; icon: "error"; label: Catalog.strings.aiPhotoTipsTitle; actionable: !workspace.busy; onActivated: workspace.tipsRequested() }
                 }
