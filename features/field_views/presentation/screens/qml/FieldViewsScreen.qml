@@ -192,7 +192,8 @@ Item {
         Repeater {
             model: 6
             delegate: FieldViewCardSkeleton {
-                width: (screen.width - 32 - 24) / 3 // qmllint disable unqualified
+                // Three to a row of the grid, which stands 16 in from the screen's sides.
+                width: parent ? (parent.width - 24) / 3 : 0
                 height: 184
             }
         }
@@ -308,6 +309,20 @@ Item {
         nameFilters: [screen.model.imageNameFilter]
         onAccepted: screen.model.answerPick(String(selectedFile))
         onRejected: screen.model.answerPick("")
+        onVisibleChanged: if (visible) pickerTheme.apply()
+    }
+    // The dialog drawn in the window takes the app's colours, light or dark.
+    FilePickerTheme {
+        id: pickerTheme
+        host: screen
+        surface: Theme.surface
+        raised: Theme.surfaceContainer
+        ink: Theme.onSurface
+        mutedInk: Theme.mutedText
+        accent: Theme.primary
+        selectedInk: Theme.onSurface
+        outline: Theme.outlineVariant
+        shadow: Theme.scrim
     }
 
     FieldViewNameDialog {
