@@ -261,9 +261,16 @@ inline std::vector<LookFault> blankIcons(QQuickItem* root, const QImage& shot) {
             faults.push_back({box, "no icon drawn: " + name});
             continue;
         }
+        const auto seenOf = [&](QQuickItem* item) {
+            return detail::seenPart(item, item->mapRectToScene(QRectF(0, 0, item->width(), item->height())),
+                                    shot.size());
+        };
+        // The control shows, its icon does not (a chip half scrolled out of its row): as above.
+        if (std::all_of(icons.begin(), icons.end(), [&](QQuickItem* item) { return seenOf(item).isEmpty(); })) {
+            continue;
+        }
         const bool inked = std::any_of(icons.begin(), icons.end(), [&](QQuickItem* item) {
-            const QRectF at = detail::seenPart(
-                item, item->mapRectToScene(QRectF(0, 0, item->width(), item->height())), shot.size());
+            const QRectF at = seenOf(item);
             const QRect pixels = at.toAlignedRect();
             // A stroke of a 24-unit drawing covers far more than this at any size the kit draws.
             return !at.isEmpty() &&

@@ -1,4 +1,3 @@
-// Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -32,7 +31,7 @@ Dialog {
 
     modal: true
     padding: 16
-    width: Math.min(parent ? parent.width : 640, landscape ? 720 : 640)
+    width: Math.min(parent ? parent.width - AppUi.safeAreaLeft - AppUi.safeAreaRight : 640, landscape ? 720 : 640)
     contentHeight: body.implicitHeight
     height: Math.min(parent ? parent.height - 24 : 600, implicitHeight)
     x: ((parent ? parent.width : width) - width) / 2
@@ -137,14 +136,14 @@ Dialog {
                     width: parent.width
                     spacing: 8
                     Repeater {
-                        model: sheet.draft ? sheet.draft.statusChips : []
+                        // Each chip goes with the draft it toggles.
+                        model: sheet.draft ? Array.from(sheet.draft.statusChips).map((label, i) => ({ label: label, tab: i + 1, draft: sheet.draft })) : []
                         AppFilterChip {
-                            required property string modelData
-                            required property int index
-                            key: "match-filters-tab-" + (index + 1)
-                            label: modelData
-                            selected: sheet.draft !== null && sheet.draft.tab === index + 1 // qmllint disable unqualified
-                            onToggled: sheet.draft.toggleTab(index + 1) // qmllint disable unqualified
+                            required property var modelData
+                            key: "match-filters-tab-" + modelData.tab
+                            label: modelData.label
+                            selected: modelData.draft.tab === modelData.tab
+                            onToggled: modelData.draft.toggleTab(modelData.tab)
                         }
                     }
                 }
@@ -188,18 +187,25 @@ Dialog {
         }
     }
 
+    // Above the system's bottom inset, and above the on-screen keyboard while it is up.
+    readonly property var inputMethod: Qt.inputMethod
+    readonly property real bottomLift: Math.max(AppUi.safeAreaBottom, inputMethod ? inputMethod.keyboardRectangle.height : 0)
+
     footer: Row {
         padding: 16
-        spacing: 8
-        Button {
+        bottomPadding: 16 + sheet.bottomLift
+        spacing: 12
+        AppOutlinedButton {
             id: resetButton
-            objectName: "match-filters-reset"
-            text: Catalog.strings.commonReset
-            onClicked: sheet.draft.reset()
+            key: "match-filters-reset"
+            label: Catalog.strings.commonReset
+            minimumHeight: 44
+            onActivated: sheet.draft.reset()
         }
         Button {
             objectName: "match-filters-show"
-            width: sheet.width - 32 - resetButton.width - 8
+            width: sheet.width - 32 - resetButton.width - 12
+            height: 44
             highlighted: true
             text: sheet.draft ? sheet.draft.showLabel : ""
             onClicked: {
