@@ -38,6 +38,53 @@ Dialog {
     y: (parent ? parent.height : height) - height
     onClosed: draft = null
 
+    // A 44-high field with the section's icon, the current choice and a chevron that opens the
+    // options; its tooltip is the section's title.
+    component Picker: AppPopupMenuButton {
+        id: picker
+        property string icon
+        property string label
+        property var labels: []
+        height: 44
+        padding: 0
+        borderRadius: 8
+        entries: Array.from(picker.labels).map((label, i) => ({ value: i, label: label, height: 48 }))
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: Theme.surfaceContainerHighest
+            KitIcon {
+                id: pickerIcon
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                size: 20
+                name: picker.icon
+                color: Theme.mutedText
+            }
+            Text {
+                anchors { left: pickerIcon.right; leftMargin: 10; right: chevron.left; rightMargin: 8 }
+                anchors.verticalCenter: parent.verticalCenter
+                text: picker.label
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font: Theme.bodyMedium.font
+                color: Theme.onSurface
+            }
+            KitIcon {
+                id: chevron
+                anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                width: 20
+                height: 20
+                size: 20
+                name: "expand-more"
+                color: Theme.mutedText
+            }
+        }
+    }
+
     component Section: Column {
         id: section
         property string title
@@ -118,11 +165,13 @@ Dialog {
                 Section {
                     width: parent.width
                     title: Catalog.strings.rosterTeam
-                    AppFilterMenu {
-                        objectName: "match-filters-team"
+                    Picker {
+                        key: "match-filters-team"
                         width: parent.width
+                        icon: "groups"
+                        tooltip: Catalog.strings.rosterTeam
                         label: sheet.draft ? sheet.draft.teamLabel : ""
-                        options: sheet.draft ? sheet.optionsOf(sheet.draft.teamOptions) : []
+                        labels: sheet.draft ? sheet.draft.teamOptions : []
                         onSelected: v => sheet.draft.chooseTeam(v)
                     }
                 }
@@ -157,14 +206,14 @@ Dialog {
                 Section {
                     width: parent.width
                     title: Catalog.strings.matchesFilterDate
-                    AppFilterMenu {
-                        objectName: "match-filters-date"
+                    Picker {
+                        key: "match-filters-date"
                         width: parent.width
+                        icon: "calendar"
+                        tooltip: Catalog.strings.matchesFilterDate
                         label: sheet.draft ? sheet.draft.dateLabel : ""
-                        options: sheet.optionsOf([Catalog.strings.matchesFilterAnyDate,
-                                                  Catalog.strings.matchesFilterUpcoming,
-                                                  Catalog.strings.matchesFilterThisWeek,
-                                                  Catalog.strings.matchesFilterPast])
+                        labels: [Catalog.strings.matchesFilterAnyDate, Catalog.strings.matchesFilterUpcoming,
+                                 Catalog.strings.matchesFilterThisWeek, Catalog.strings.matchesFilterPast]
                         onSelected: v => sheet.draft.chooseDate(v)
                     }
                 }

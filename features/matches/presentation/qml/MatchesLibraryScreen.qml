@@ -493,7 +493,7 @@ Item {
                     : Math.max(220, view.height - (view.headerItem ? view.headerItem.height : 0))
             EmptyBody {
                 anchors { fill: parent; topMargin: 8 }
-                visible: emptyRoom.host !== null
+                visible: emptyRoom.host !== null && emptyRoom.host.model.emptyState !== ""
                 kind: emptyRoom.host ? emptyRoom.host.model.emptyState : ""
                 canWrite: emptyRoom.host !== null && emptyRoom.host.model.canWrite
                 onActed: kind => { if (emptyRoom.host) emptyRoom.host.emptyActed(kind) }
