@@ -148,8 +148,7 @@ AppPageHeader {
 
     component OnboardedCard: Rectangle {
         id: onboarded
-        // Built inside a component a Loader makes, which reaches the header only through this.
-        readonly property TeamLibraryHeader host: header // qmllint disable unqualified
+        required property var host
         implicitHeight: 104
         radius: 12
         color: Theme.surfaceContainer
@@ -310,6 +309,7 @@ AppPageHeader {
                         warning: figures.host.library.statGaps > 0
                     }
                     OnboardedCard {
+                        host: figures.host
                         objectName: "teams-stat-onboarded"
                         width: statsRow.cardWidth
                     }
