@@ -1,4 +1,3 @@
-// The loaded picker reaches this document's id; the linter is told instead.
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -44,8 +43,15 @@ Popup {
         picker = null
     }
 
-    contentItem: Loader {
-        active: sheet.picker !== null
-        sourceComponent: SportsCatalogPicker { pickerModel: sheet.picker } // qmllint disable unqualified
+    // The picker of the flow that asked, built with its model as the delegate's.
+    contentItem: Item {
+        Repeater {
+            model: sheet.picker !== null ? [sheet.picker] : []
+            delegate: SportsCatalogPicker {
+                required property var modelData
+                anchors.fill: parent
+                pickerModel: modelData
+            }
+        }
     }
 }

@@ -1,4 +1,3 @@
-// Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -32,12 +31,59 @@ Dialog {
 
     modal: true
     padding: 16
-    width: Math.min(parent ? parent.width : 640, landscape ? 720 : 640)
+    width: Math.min(parent ? parent.width - AppUi.safeAreaLeft - AppUi.safeAreaRight : 640, landscape ? 720 : 640)
     contentHeight: body.implicitHeight
     height: Math.min(parent ? parent.height - 24 : 600, implicitHeight)
     x: ((parent ? parent.width : width) - width) / 2
     y: (parent ? parent.height : height) - height
     onClosed: draft = null
+
+    // A 44-high field with the section's icon, the current choice and a chevron that opens the
+    // options; its tooltip is the section's title.
+    component Picker: AppPopupMenuButton {
+        id: picker
+        property string icon
+        property string label
+        property var labels: []
+        height: 44
+        padding: 0
+        borderRadius: 8
+        entries: Array.from(picker.labels).map((label, i) => ({ value: i, label: label, height: 48 }))
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: Theme.surfaceContainerHighest
+            KitIcon {
+                id: pickerIcon
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                size: 20
+                name: picker.icon
+                color: Theme.mutedText
+            }
+            Text {
+                anchors { left: pickerIcon.right; leftMargin: 10; right: chevron.left; rightMargin: 8 }
+                anchors.verticalCenter: parent.verticalCenter
+                text: picker.label
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font: Theme.bodyMedium.font
+                color: Theme.onSurface
+            }
+            KitIcon {
+                id: chevron
+                anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                width: 20
+                height: 20
+                size: 20
+                name: "expand-more"
+                color: Theme.mutedText
+            }
+        }
+    }
 
     component Section: Column {
         id: section
@@ -119,11 +165,13 @@ Dialog {
                 Section {
                     width: parent.width
                     title: Catalog.strings.rosterTeam
-                    AppFilterMenu {
-                        objectName: "match-filters-team"
+                    Picker {
+                        key: "match-filters-team"
                         width: parent.width
+                        icon: "groups"
+                        tooltip: Catalog.strings.rosterTeam
                         label: sheet.draft ? sheet.draft.teamLabel : ""
-                        options: sheet.draft ? sheet.optionsOf(sheet.draft.teamOptions) : []
+                        labels: sheet.draft ? sheet.draft.teamOptions : []
                         onSelected: v => sheet.draft.chooseTeam(v)
                     }
                 }
@@ -137,14 +185,14 @@ Dialog {
                     width: parent.width
                     spacing: 8
                     Repeater {
-                        model: sheet.draft ? sheet.draft.statusChips : []
+                        // Each chip goes with the draft it toggles.
+                        model: sheet.draft ? Array.from(sheet.draft.statusChips).map((label, i) => ({ label: label, tab: i + 1, draft: sheet.draft })) : []
                         AppFilterChip {
-                            required property string modelData
-                            required property int index
-                            key: "match-filters-tab-" + (index + 1)
-                            label: modelData
-                            selected: sheet.draft !== null && sheet.draft.tab === index + 1 // qmllint disable unqualified
-                            onToggled: sheet.draft.toggleTab(index + 1) // qmllint disable unqualified
+                            required property var modelData
+                            key: "match-filters-tab-" + modelData.tab
+                            label: modelData.label
+                            selected: modelData.draft.tab === modelData.tab
+                            onToggled: modelData.draft.toggleTab(modelData.tab)
                         }
                     }
                 }
@@ -158,14 +206,14 @@ Dialog {
                 Section {
                     width: parent.width
                     title: Catalog.strings.matchesFilterDate
-                    AppFilterMenu {
-                        objectName: "match-filters-date"
+                    Picker {
+                        key: "match-filters-date"
                         width: parent.width
+                        icon: "calendar"
+                        tooltip: Catalog.strings.matchesFilterDate
                         label: sheet.draft ? sheet.draft.dateLabel : ""
-                        options: sheet.optionsOf([Catalog.strings.matchesFilterAnyDate,
-                                                  Catalog.strings.matchesFilterUpcoming,
-                                                  Catalog.strings.matchesFilterThisWeek,
-                                                  Catalog.strings.matchesFilterPast])
+                        labels: [Catalog.strings.matchesFilterAnyDate, Catalog.strings.matchesFilterUpcoming,
+                                 Catalog.strings.matchesFilterThisWeek, Catalog.strings.matchesFilterPast]
                         onSelected: v => sheet.draft.chooseDate(v)
                     }
                 }
@@ -188,18 +236,25 @@ Dialog {
         }
     }
 
+    // Above the system's bottom inset, and above the on-screen keyboard while it is up.
+    readonly property var inputMethod: Qt.inputMethod
+    readonly property real bottomLift: Math.max(AppUi.safeAreaBottom, inputMethod ? inputMethod.keyboardRectangle.height : 0)
+
     footer: Row {
         padding: 16
-        spacing: 8
-        Button {
+        bottomPadding: 16 + sheet.bottomLift
+        spacing: 12
+        AppOutlinedButton {
             id: resetButton
-            objectName: "match-filters-reset"
-            text: Catalog.strings.commonReset
-            onClicked: sheet.draft.reset()
+            key: "match-filters-reset"
+            label: Catalog.strings.commonReset
+            minimumHeight: 44
+            onActivated: sheet.draft.reset()
         }
         Button {
             objectName: "match-filters-show"
-            width: sheet.width - 32 - resetButton.width - 8
+            width: sheet.width - 32 - resetButton.width - 12
+            height: 44
             highlighted: true
             text: sheet.draft ? sheet.draft.showLabel : ""
             onClicked: {
