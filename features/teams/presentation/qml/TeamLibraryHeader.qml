@@ -203,15 +203,13 @@ AppPageHeader {
                     font: Theme.titleSmall.font
                     color: Theme.onSurface
                 }
-                // Two lines where one cannot hold it ("Durchschnittliche Vollständigkeit").
                 Text {
                     objectName: "teams-onboarded-caption"
                     width: parent.width
                     text: Catalog.strings.teamsAverageCompletion
                     textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
                     elide: Text.ElideRight
-                    maximumLineCount: 2
+                    maximumLineCount: 1
                     font: Theme.bodySmall.font
                     color: Theme.mutedText
                 }
