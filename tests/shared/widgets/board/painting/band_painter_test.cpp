@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -128,11 +129,19 @@ TEST(BandPainter, BandsPaintTheFrameOnePainterWould) {
 }
 
 TEST(BandPainter, BandsRunOnPoolThreadsAndFailuresReachTheCaller) {
-    // On a busy machine one pool thread may take every band: what holds is that none paints on the
-    // caller's thread.
+    // A band the pool has no thread for is painted on the caller's thread, as on a machine of fewer
+    // cores than bands: with room in the pool, none is.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(std::max(threads, 8));
     const Painted banded = paintedIn(4, 1.0, Target::image);
     EXPECT_FALSE(banded.threads.empty());
     EXPECT_FALSE(banded.threads.contains(QThread::currentThread()));
+    // No room at all: the pool takes at most the one thread it always may start.
+    pool->setMaxThreadCount(0);
+    EXPECT_TRUE(paintedIn(4, 1.0, Target::image).threads.contains(QThread::currentThread()))
+        << "the bands no pool thread takes are painted all the same";
+    pool->setMaxThreadCount(threads);
 
     QImage image(200, 400, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
