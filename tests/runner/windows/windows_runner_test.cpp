@@ -191,13 +191,16 @@ TEST_F(WindowsRunner, ScalesTheWindowToTheMonitorsDpiByTruncation) {
     const Installation installation;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dpi);
-        session->setUserDword(kDesktopKey, "LogPixels", c.dpi);
+        ASSERT_TRUE(session->setUserDword(kDesktopKey, "LogPixels", c.dpi));
+        // A desktop of its own: the last one, started at another DPI, may not have ended yet.
+        ASSERT_TRUE(session->useDesktop("Dpi" + QString::number(c.dpi)));
         WineOutcome outcome;
         const QStringList log = installation.start({}, &outcome);
         EXPECT_EQ(outcome.exitCode, 0);
         EXPECT_EQ(linesStartingWith(log, "window "), QStringList{c.window});
     }
-    session->setUserDword(kDesktopKey, "LogPixels", 96);
+    EXPECT_TRUE(session->setUserDword(kDesktopKey, "LogPixels", 96));
+    EXPECT_TRUE(session->useDesktop("Default"));
 }
 
 // The window base, the text helpers and the program's resources, tested inside wine.

@@ -37,11 +37,16 @@ WineSession::WineSession(const QString& prefix) : _prefix(prefix) {
     }
     // Every program on wine's own virtual desktop: without a window manager, wine would wait for one
     // each time a window is shown.
-    tool("wine", {"reg", "add", "HKCU\\Software\\Wine\\Explorer", "/v", "Desktop", "/d", "Default", "/f"},
-         kProgramTimeoutMs);
-    tool("wine",
-         {"reg", "add", "HKCU\\Software\\Wine\\Explorer\\Desktops", "/v", "Default", "/d", "2560x1600", "/f"},
-         kProgramTimeoutMs);
+    if (!useDesktop("Default")) {
+        _failure = "wine took no virtual desktop";
+    }
+}
+
+bool WineSession::useDesktop(const QString& name) const {
+    return tool("wine", {"reg", "add", "HKCU\\Software\\Wine\\Explorer\\Desktops", "/v", name, "/d", "2560x1600", "/f"},
+                kProgramTimeoutMs) &&
+           tool("wine", {"reg", "add", "HKCU\\Software\\Wine\\Explorer", "/v", "Desktop", "/d", name, "/f"},
+                kProgramTimeoutMs);
 }
 
 WineSession::~WineSession() {
@@ -96,16 +101,15 @@ WineOutcome WineSession::run(const QString& program, const QStringList& argument
     return {process.exitCode(), text(process.readAllStandardOutput()), text(process.readAllStandardError())};
 }
 
-void WineSession::setUserDword(const QString& key, const QString& name,
+bool WineSession::setUserDword(const QString& key, const QString& name,
                                std::optional<unsigned int> value) const {
     const QString fullKey = "HKCU\\" + key;
     if (value) {
-        tool("wine",
-             {"reg", "add", fullKey, "/v", name, "/t", "REG_DWORD", "/d", QString::number(*value), "/f"},
-             kProgramTimeoutMs);
-    } else {
-        tool("wine", {"reg", "delete", fullKey, "/v", name, "/f"}, kProgramTimeoutMs);
+        return tool("wine",
+                    {"reg", "add", fullKey, "/v", name, "/t", "REG_DWORD", "/d", QString::number(*value), "/f"},
+                    kProgramTimeoutMs);
     }
+    return tool("wine", {"reg", "delete", fullKey, "/v", name, "/f"}, kProgramTimeoutMs);
 }
 
 QString WineSession::windowsPath(const QString& linuxPath) {

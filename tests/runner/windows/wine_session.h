@@ -33,8 +33,12 @@ public:
     WineOutcome run(const QString& program, const QStringList& arguments,
                     const QMap<QString, QString>& environment = {},
                     const QString& workingDirectory = "/") const;
-    /// Sets (or, with none, deletes) a DWORD value under HKEY_CURRENT_USER.
-    void setUserDword(const QString& key, const QString& name, std::optional<unsigned int> value) const;
+    /// Sets (or, with none, deletes) a DWORD value under HKEY_CURRENT_USER; whether wine did.
+    bool setUserDword(const QString& key, const QString& name, std::optional<unsigned int> value) const;
+    /// Shows the programs that start from now on on wine's virtual desktop `name`, 2560 × 1600; whether
+    /// wine took it. A desktop reads the monitor's DPI once, when it starts, and may outlive the last
+    /// program on it for a while: a new name starts a new desktop.
+    bool useDesktop(const QString& name) const;
 
     /// The Windows form of a Linux path (wine's drive Z: is the Linux root).
     static QString windowsPath(const QString& linuxPath);
