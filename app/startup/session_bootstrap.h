@@ -34,11 +34,9 @@ struct StartupData {
 class StartupDataNotifier : public Observable<StartupData> {
 public:
     StartupDataNotifier() : Observable(StartupData{}) {}
-    void dismissKeptAside() {
-        StartupData next = state();
-        next.keptAsideCopy.reset();
-        set(std::move(next));
-    }
+    // Built in place: moving a copy whose string was just reset trips GCC's optimiser into a false
+    // "may be used uninitialized" in the release build.
+    void dismissKeptAside() { set(StartupData{state().failure, state().retrying, std::nullopt}); }
 };
 
 /// Lives for the whole run, across retries of the open.
