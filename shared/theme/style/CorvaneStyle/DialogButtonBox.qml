@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 
@@ -18,8 +17,9 @@ T.DialogButtonBox {
     alignment: count === 1 ? Qt.AlignRight : undefined
 
     delegate: Button {
-        // A lone button takes half the row (a delegate reaches the box's id).
-        width: control.count === 1 ? control.availableWidth / 2 : undefined
+        // A lone button takes half the row. The delegate reaches the box's id: Qt's own dialogs build it
+        // outside this file, which a bound component refuses.
+        width: control.count === 1 ? control.availableWidth / 2 : undefined // qmllint disable unqualified
     }
 
     contentItem: ListView { // qmllint disable deferred-property-id
