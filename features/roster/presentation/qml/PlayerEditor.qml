@@ -254,7 +254,7 @@ Rectangle {
                 Row {
                     width: parent.width
                     spacing: 12
-                    readonly property real dateWidth: editor.editorModel.ageText !== "" ? (width - 12) * 0.6 : width
+                    readonly property real dateWidth: editor.editorModel && editor.editorModel.ageText !== "" ? (width - 12) * 0.6 : width
                     Column {
                         width: parent.dateWidth
                         spacing: 4

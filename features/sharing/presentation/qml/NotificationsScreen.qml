@@ -113,6 +113,7 @@ Page {
     }
 
     Item {
+        id: panes
         anchors.fill: parent
         visible: !screen.model.inboxEmpty
 
@@ -120,8 +121,8 @@ Page {
             id: listPane
             objectName: "notifications-list-pane"
             visible: !screen.showingDetail
-            width: screen.split ? 360 : parent.width
-            height: parent.height
+            width: screen.split ? 360 : panes.width
+            height: panes.height
 
             Column {
                 id: paneHeader
@@ -204,7 +205,7 @@ Page {
             visible: screen.split
             x: listPane.width
             width: 1
-            height: parent.height
+            height: panes.height
             color: Theme.outline
         }
 
@@ -213,8 +214,8 @@ Page {
             objectName: "notifications-detail-pane"
             visible: screen.split || screen.showingDetail
             x: screen.split ? listPane.width + 1 : 0
-            width: parent.width - x
-            height: parent.height
+            width: panes.width - x
+            height: panes.height
 
             Text {
                 objectName: "notifications-select-hint"
