@@ -102,15 +102,12 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             // The card takes what the controls leave, so the bar never runs off the screen.
             width: Math.max(40, topBar.width - trailing.width - (toolbar.phone ? 40 : 48) - 3 * topBar.spacing)
-            // Narrower than a framed card's pill and title need (an upright tablet), the frame would
-            // spill under the modes: the card takes the phone's compact form, scaled to its width.
-            readonly property bool narrow: !toolbar.phone && width < 160
             type: toolbar.bar.playType
             badge: toolbar.bar.badge
             title: toolbar.bar.title
             // The phone's compact glass card; the frame needs the desktop's width.
-            compact: toolbar.phone || narrow
-            framed: !toolbar.phone && !narrow
+            compact: toolbar.phone
+            framed: !toolbar.phone
             titleFirst: true
         }
         Row {

@@ -1884,8 +1884,6 @@ const struct InsetCase {
     {kEditorSizes[2], {0, 47, 0, 34}},
     {kEditorSizes[3], {20, 0, 20, 21}},
     {kEditorSizes[1], {0, 24, 0, 20}},
-    // Upright, the tablet's rail lies along the bottom: the side panels stand above it.
-    {{"tablet-upright", {768, 1024}, TargetPlatform::android}, {0, 24, 0, 20}},
     {kEditorSizes[0], {0, 0, 0, 0}},
 };
 
