@@ -385,6 +385,59 @@ TEST(AppGradientButton, DisabledFillAndLabelThatShrinksInAFixedCell) {
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
+/// Over a fixture whose root counts `taps` and switches `busy`: the busy `button` takes neither a
+/// click nor the space key on `focusable`, the icon-less busy "plain" shows its ring before its
+/// `label`, and once idle the icon is back and a click acts.
+void expectBusyThenIdle(KitFixture& f, QQuickItem* button, QQuickItem* focusable, const char* label) {
+    f.click(button);
+    EXPECT_EQ(f.root->property("taps").toInt(), 0) << "a click";
+    focusable->forceActiveFocus();
+    f.pressKey(Qt::Key_Space);
+    testing::drainEvents();
+    EXPECT_EQ(f.root->property("taps").toInt(), 0) << "the space key";
+
+    QQuickItem* plain = f.find("plain");
+    EXPECT_TRUE(KitFixture::find(plain, "button-busy")->isVisible());
+    EXPECT_LT(sceneRect(KitFixture::find(plain, "button-busy")).right(),
+              sceneRect(KitFixture::find(plain, label)).left());
+
+    f.root->setProperty("busy", false);
+    f.settle();
+    EXPECT_FALSE(KitFixture::find(button, "button-busy")->isVisible());
+    EXPECT_TRUE(KitFixture::find(button, "button-icon")->isVisible());
+    f.click(button);
+    EXPECT_EQ(f.root->property("taps").toInt(), 1);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(AppGradientButton, WhileBusyTurnsTheRingInTheIconsPlaceAndHoldsPressesBack) {
+    // The area below counts presses that fall through the button.
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Rectangle {
+        color: Theme.background
+        property int taps: 0
+        property int below: 0
+        property bool busy: true
+        MouseArea { anchors.fill: parent; onClicked: parent.below++ }
+        AppGradientButton { key: "export"; x: 20; y: 20; label: "Export"; icon: "share"; busy: parent.busy
+                            actionable: !parent.busy; onActivated: parent.taps++ }
+        AppGradientButton { key: "plain"; x: 20; y: 90; label: "Send"; busy: true }
+    })"),
+              nullptr)
+        << f.error;
+    QQuickItem* button = f.find("export");
+    QQuickItem* ring = KitFixture::find(button, "button-busy");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_FALSE(KitFixture::find(button, "button-icon")->isVisible());
+    EXPECT_DOUBLE_EQ(KitFixture::find(button, "gradient-button-fill")->opacity(), 1) << "busy is not disabled";
+    const QImage frame = f.window().grabWindow();
+    EXPECT_TRUE(drawnIn(frame, sceneRect(ring), f.theme()->primary(), f.theme()->onPrimary()));
+    expectBusyThenIdle(f, button, KitFixture::find(button, "gradient-button-fill")->parentItem(),
+                       "gradient-button-label");
+    EXPECT_EQ(f.root->property("below").toInt(), 0) << "no click falls through the button";
+}
+
 TEST(AppOutlinedButton, OutlineTintIconOnlyAndDisabled) {
     KitFixture f;
     ASSERT_NE(f.load(R"(Column {
@@ -581,26 +634,7 @@ TEST(Button, WhileBusyShowsTheRingInPlaceOfTheIconAndTakesNoClick) {
     // The ring is drawn in the ink, where the icon stands.
     const QImage frame = f.window().grabWindow();
     EXPECT_TRUE(drawnIn(frame, sceneRect(ring), f.theme()->primary(), f.theme()->onPrimary()));
-    f.click(button);
-    EXPECT_EQ(f.root->property("taps").toInt(), 0) << "a click";
-    button->forceActiveFocus();
-    f.pressKey(Qt::Key_Space);
-    testing::drainEvents();
-    EXPECT_EQ(f.root->property("taps").toInt(), 0) << "the space key";
-
-    // Without an icon the ring stands before the label.
-    QQuickItem* plain = f.find("plain");
-    EXPECT_TRUE(KitFixture::find(plain, "button-busy")->isVisible());
-    EXPECT_LT(sceneRect(KitFixture::find(plain, "button-busy")).right(),
-              sceneRect(KitFixture::find(plain, "button-label")).left());
-
-    f.root->setProperty("busy", false);
-    f.settle();
-    EXPECT_FALSE(ring->isVisible());
-    EXPECT_TRUE(KitFixture::find(button, "button-icon")->isVisible());
-    f.click(button);
-    EXPECT_EQ(f.root->property("taps").toInt(), 1);
-    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    expectBusyThenIdle(f, button, button, "button-label");
 }
 
 TEST(AppBadge, VariantsAndEllipsis) {

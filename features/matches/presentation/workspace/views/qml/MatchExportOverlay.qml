@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -369,17 +367,18 @@ Item {
                 onClicked: root.close()
             }
             // Busy, the ring turns where the share icon stands and the button takes no clicks.
-            Button {
-                objectName: "match-export-confirm"
+            AppGradientButton {
+                key: "match-export-confirm"
                 anchors.verticalCenter: parent.verticalCenter
-                height: parent.height
-                variant: "filled"
+                minimumHeight: parent.height
+                color: root.accent
+                foregroundColor: "#091524"
                 busy: root.busy
-                icon.name: "share"
-                text: root.busy ? MatchViewLabels.exportProgress(Catalog.strings, root.progressDone, root.progressTotal)
-                                : MatchViewLabels.exportAction(Catalog.strings, root.format)
-                enabled: root.canExport || root.busy
-                onClicked: if (root.canExport) root.exportRequested()
+                icon: "share"
+                label: root.busy ? MatchViewLabels.exportProgress(Catalog.strings, root.progressDone, root.progressTotal)
+                                 : MatchViewLabels.exportAction(Catalog.strings, root.format)
+                actionable: root.canExport
+                onActivated: root.exportRequested()
             }
         }
         Text {

@@ -69,7 +69,7 @@ struct ExportHost {
         return value.request();
     }
     QString text(const char* name) { return f.shown(name)->property("text").toString(); }
-    QString buttonLabel() { return f.shown("match-export-confirm")->property("text").toString(); }
+    QString buttonLabel() { return f.shown("match-export-confirm")->property("label").toString(); }
     bool confirmEnabled() {
         QQuickItem* button = f.shown("match-export-confirm");
         return button->isEnabled() && !button->property("busy").toBool();
