@@ -485,8 +485,10 @@ TEST(TacticLibraryScreen, EveryBadgeShowsWholeOnItsPhoneCardInEveryLanguage) {
             // Half a screen at a time to the end, each card's badges and menu while it is made.
             for (int step = 0; step < 100; ++step) {
                 const qreal y = rails->property("contentY").toReal();
+                // The upright phone's one-row bar leaves the search field too narrow for some languages'
+                // hints, which end with an ellipsis.
                 EXPECT_EQ(::corvane::testing::cutTexts(screen, {"tactic-library-rail-trailing", "tactics-result-count",
-                                                               "tactic-card-edit-age"}),
+                                                               "tactic-card-edit-age", "field-hint"}),
                           std::vector<std::string>{})
                     << "at " << y;
                 for (const QString& name : screens.cardsMade()) {
