@@ -270,7 +270,10 @@ inline std::vector<LookFault> blankIcons(QQuickItem* root, const QImage& shot) {
             const QRectF at = detail::seenPart(item, whole, shot.size());
             return !at.isEmpty() && at.width() * at.height() * 2 >= whole.width() * whole.height();
         };
-        if (std::none_of(icons.begin(), icons.end(), judged)) {
+        // An icon under a fade (the end of a row that scrolls) or a dimming layer of its own is
+        // drawn as it should be, with the contrast this rule measures taken away.
+        const auto underCover = [&](QQuickItem* item) { return detail::covered(item, order, 0.4); };
+        if (std::none_of(icons.begin(), icons.end(), judged) || std::all_of(icons.begin(), icons.end(), underCover)) {
             continue;
         }
         const bool inked = std::any_of(icons.begin(), icons.end(), [&](QQuickItem* item) {

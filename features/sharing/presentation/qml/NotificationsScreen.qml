@@ -122,7 +122,7 @@ Page {
             objectName: "notifications-list-pane"
             visible: !screen.showingDetail
             width: screen.split ? 360 : panes.width
-            height: panes.height
+            anchors { top: parent.top; bottom: parent.bottom }
 
             Column {
                 id: paneHeader
@@ -205,7 +205,7 @@ Page {
             visible: screen.split
             x: listPane.width
             width: 1
-            height: panes.height
+            anchors { top: parent.top; bottom: parent.bottom }
             color: Theme.outline
         }
 
@@ -215,7 +215,7 @@ Page {
             visible: screen.split || screen.showingDetail
             x: screen.split ? listPane.width + 1 : 0
             width: panes.width - x
-            height: panes.height
+            anchors { top: parent.top; bottom: parent.bottom }
 
             Text {
                 objectName: "notifications-select-hint"
