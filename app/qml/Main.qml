@@ -1,4 +1,5 @@
-pragma ComponentBehavior: Bound
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Window
 import Corvane.Theme
@@ -47,37 +48,51 @@ Rectangle {
             visible: index === Router.rootPages.count - 1 // qmllint disable type
             objectName: "page-" + (kind === "route" ? routeName : kind)
 
-            // The tactic editor and the match workspace are held in landscape on phones; the lock
-            // holds while it is shown.
-            Item {
-                visible: page.landscapeLock
-                PhoneLandscapeLock {} // qmllint disable property
+            // The tactic editor and the match workspace are held in landscape on phones.
+            Loader {
+                anchors.fill: parent
+                sourceComponent: page.landscapeLock ? locked : screen
             }
 
-            // The screen is made with its route's inputs bound from the start, so a screen that
-            // builds its model from an id builds it once, for the real id.
-            Loader {
-                id: screenLoader
-                anchors.fill: parent
-                readonly property url screenUrl: page.kind === "shell" ? "shell/AppShell.qml"
-                        : page.kind !== "route" ? "screens/NotFoundPage.qml"
-                        : page.routeName === "launch" ? "screens/LaunchScreen.qml"
-                        : Router.screenUrl(page.routeName)
-                function load() {
-                    // Asked at completion and on a change of the url: one screen per url.
-                    if (String(source) === String(screenUrl)) return
-                    // Every route screen declares these four; the not-found page its location and
-                    // message.
-                    const props = page.kind === "route" && page.routeName !== "launch"
-                            ? { routeName: Qt.binding(() => page.routeName), inputs: Qt.binding(() => page.inputs),
-                                query: Qt.binding(() => page.query), location: Qt.binding(() => page.location) }
-                            : page.kind !== "route" && page.kind !== "shell"
-                              ? { location: Qt.binding(() => page.location), message: Qt.binding(() => page.message) }
-                              : {}
-                    setSource(screenUrl, props)
+            Component {
+                id: locked
+                PhoneLandscapeLock {
+                    Loader { // qmllint disable property
+                        anchors.fill: parent
+                        sourceComponent: screen // qmllint disable unqualified
+                    }
                 }
-                onScreenUrlChanged: load()
-                Component.onCompleted: load()
+            }
+
+            Component {
+                id: screen
+                // The screen is made with its route's inputs bound from the start, so a screen that
+                // builds its model from an id builds it once, for the real id.
+                Loader {
+                    id: screenLoader
+                    anchors.fill: parent
+                    readonly property var route: page // qmllint disable unqualified
+                    readonly property url screenUrl: route.kind === "shell" ? "shell/AppShell.qml"
+                            : route.kind !== "route" ? "screens/NotFoundPage.qml"
+                            : route.routeName === "launch" ? "screens/LaunchScreen.qml"
+                            : Router.screenUrl(route.routeName)
+                    function load() {
+                        const p = screenLoader.route
+                        // Asked at completion and on a change of the url: one screen per url.
+                        if (!p || String(source) === String(screenUrl)) return
+                        // Every route screen declares these four; the not-found page its location and
+                        // message.
+                        const props = p.kind === "route" && p.routeName !== "launch"
+                                ? { routeName: Qt.binding(() => p.routeName), inputs: Qt.binding(() => p.inputs),
+                                    query: Qt.binding(() => p.query), location: Qt.binding(() => p.location) }
+                                : p.kind !== "route" && p.kind !== "shell"
+                                  ? { location: Qt.binding(() => p.location), message: Qt.binding(() => p.message) }
+                                  : {}
+                        setSource(screenUrl, props)
+                    }
+                    onScreenUrlChanged: load()
+                    Component.onCompleted: load()
+                }
             }
         }
     }
