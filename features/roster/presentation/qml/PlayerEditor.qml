@@ -441,6 +441,7 @@ Rectangle {
         onAccepted: editor.editorModel.answerImagePick(selectedFile)
         onRejected: editor.editorModel.cancelPhoto()
     }
+    FilePickerTheme { dialog: imageFiles }
 
     PlayerPhotoCropController { id: cropController }
     PlayerPhotoCropDialog {

@@ -214,6 +214,7 @@ Item {
         onAccepted: if (host.editor) host.editor.answerLogoPick(selectedFile)
         onRejected: if (host.editor) host.editor.answerLogoPick("")
     }
+    FilePickerTheme { dialog: logoDialog }
 
     Dialog {
         id: formations

@@ -309,21 +309,8 @@ Item {
         nameFilters: [screen.model.imageNameFilter]
         onAccepted: screen.model.answerPick(String(selectedFile))
         onRejected: screen.model.answerPick("")
-        onVisibleChanged: if (visible) pickerTheme.apply()
     }
-    // The dialog drawn in the window takes the app's colours, light or dark.
-    FilePickerTheme {
-        id: pickerTheme
-        host: screen
-        surface: Theme.surface
-        raised: Theme.surfaceContainer
-        ink: Theme.onSurface
-        mutedInk: Theme.mutedText
-        accent: Theme.primary
-        selectedInk: Theme.onSurface
-        outline: Theme.outlineVariant
-        shadow: Theme.scrim
-    }
+    FilePickerTheme { dialog: imagePicker }
 
     FieldViewNameDialog {
         id: nameDialog

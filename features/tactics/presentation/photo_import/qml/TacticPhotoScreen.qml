@@ -39,6 +39,7 @@ Page {
         onAccepted: page.model.answerPick(String(selectedFile))
         onRejected: page.model.answerPick("")
     }
+    FilePickerTheme { dialog: fileDialog }
 
     background: Rectangle { color: Theme.background }
 

@@ -34,6 +34,7 @@
 #include "shared/widgets/ui_kit.h"
 #include "tests/app/app_start.h"
 #include "tests/core/database/database_test_support.h"
+#include "tests/support/file_dialog_look.h"
 #include "tests/support/item_search.h"
 #include "tests/support/layout_audit.h"
 #include "tests/support/png_header.h"
@@ -684,20 +685,13 @@ QString photoFile(const ::corvane::testing::TempDatabase& file) {
 
 /// Picks `path` in the file dialog Qt draws where the desktop has none, once it shows.
 bool pickInFileDialog(FieldViewsApp& app, const QString& path) {
-    QObject* dialog = nullptr;
-    const bool shown = waitUntil([&] {
-        for (QObject* child : app.window().findChildren<QObject*>()) {
-            if (child->inherits("QQuickFileDialogImpl") && child->property("visible").toBool()) {
-                dialog = child;
-            }
-        }
-        return dialog != nullptr;
-    });
-    if (shown) {
-        dialog->setProperty("selectedFile", QUrl::fromLocalFile(path));
-        QMetaObject::invokeMethod(dialog, "accept");
+    QObject* dialog = testing::shownFileDialog(app.window());
+    if (dialog == nullptr) {
+        return false;
     }
-    return shown;
+    dialog->setProperty("selectedFile", QUrl::fromLocalFile(path));
+    QMetaObject::invokeMethod(dialog, "accept");
+    return true;
 }
 
 TEST(FieldViewsScreen, ThePlatformsAnimationsSwitchReachesTheKitTheLibraryPreviewAndThePhotoScan) {
@@ -954,56 +948,35 @@ TEST(FieldViewsScreen, TheSystemBackAsksBeforeLeavingAChangedAngleAndLeavesACali
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
 }
 
-// The import's file dialog is drawn in the window with the app's colours: in the dark theme a dark
-// box whose texts (the title, the filter's label, the rows of the file list) stand light on it; in
-// the light theme the other way round.
-TEST(FieldViewsScreen, TheImportPickerIsDrawnInTheAppsTheme) {
-    for (const bool dark : {false, true}) {
-        SCOPED_TRACE(dark ? "dark" : "light");
-        ::corvane::testing::TempDatabase file;
-        FieldViewsApp app(file.path());
-        app.container().read(themeModeControllerProvider)->setThemeMode(dark ? ThemeMode::dark : ThemeMode::light);
-        app.router().go(QStringLiteral("/field-views"));
-        ASSERT_TRUE(app.shows("field-views-import"));
-        app.click(app.visible("field-views-import"));
-        QObject* dialog = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            for (QObject* child : app.window().findChildren<QObject*>()) {
-                if (child->inherits("QQuickFileDialogImpl") && child->property("visible").toBool()) {
-                    dialog = child;
-                }
-            }
-            return dialog != nullptr;
-        }));
-        auto* palette = qvariant_cast<QObject*>(dialog->property("palette"));
-        ASSERT_NE(palette, nullptr);
-        const double ground = palette->property("window").value<QColor>().lightnessF();
-        EXPECT_EQ(ground < 0.5, dark) << "the dialog's ground has the other theme's lightness";
-        EXPECT_GT(std::abs(palette->property("text").value<QColor>().lightnessF() - ground), 0.5);
-        auto* popupItem = qvariant_cast<QQuickItem*>(dialog->property("contentItem"));
-        ASSERT_NE(popupItem, nullptr);
-        int labels = 0;
-        std::vector<QQuickItem*> open{popupItem->parentItem()};
-        while (!open.empty()) {
-            QQuickItem* item = open.back();
-            open.pop_back();
-            // Push buttons carry their own fill (the kit's): their labels stand on that, not on the
-            // dialog. The list's rows are drawn on the dialog's colours and stay in.
-            if (!item->isVisible() || item->inherits("QQuickButton")) {
-                continue;
-            }
-            if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
-                ++labels;
-                EXPECT_GT(std::abs(item->property("color").value<QColor>().lightnessF() - ground), 0.4)
-                    << item->property("text").toString().toStdString();
-            }
-            const QList<QQuickItem*> children = item->childItems();
-            open.insert(open.end(), children.begin(), children.end());
+// The file dialogs of the field views' import and of the photo import are drawn in the window with
+// the app's colours, light or dark.
+TEST(FieldViewsScreen, TheFilePickersAreDrawnInTheAppsTheme) {
+    struct Picker {
+        const char* name;
+        const char* location;
+        const char* button;
+    };
+    const Picker pickers[] = {
+        {"import-picker", "/field-views", "field-views-import"},
+        {"photo-import-picker", "/tactic-photo?sportId=football&name=Press", "ai-photo-upload-choose"},
+    };
+    for (const auto& [name, location, button] : pickers) {
+        for (const bool dark : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (dark ? " dark" : " light"));
+            ::corvane::testing::TempDatabase file;
+            FieldViewsApp app(file.path());
+            app.container().read(themeModeControllerProvider)
+                ->setThemeMode(dark ? ThemeMode::dark : ThemeMode::light);
+            app.router().go(QString::fromUtf8(location));
+            ASSERT_TRUE(app.shows(button));
+            app.click(app.visible(button));
+            QObject* dialog = testing::shownFileDialog(app.window());
+            ASSERT_NE(dialog, nullptr);
+            testing::expectFileDialogInTheme(dialog, dark);
+            app.saveShot(std::string(name) + (dark ? "-dark" : "-light"));
+            QMetaObject::invokeMethod(dialog, "reject");
+            EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
         }
-        EXPECT_GT(labels, 0) << "the dialog's texts were not found";
-        app.shot(std::string("import-picker-") + (dark ? "dark" : "light"));
-        QMetaObject::invokeMethod(dialog, "reject");
-        EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
     }
 }
 

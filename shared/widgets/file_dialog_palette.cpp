@@ -1,24 +1,43 @@
-#include "file_picker_theme.h"
+#include "shared/widgets/file_dialog_palette.h"
 
 #include <QQuickWindow>
 #include <vector>
 
-namespace corvane::field_views {
+namespace corvane::widgets {
 
-FilePickerTheme::FilePickerTheme(QObject* parent) : QObject(parent) {
+FileDialogPalette::FileDialogPalette(QObject* parent) : QObject(parent) {
     // A colour changed while a dialog stands open (the theme switched) repaints it.
-    connect(this, &FilePickerTheme::changed, this, &FilePickerTheme::apply);
+    connect(this, &FileDialogPalette::changed, this, &FileDialogPalette::apply);
 }
 
-void FilePickerTheme::setHost(QQuickItem* host) {
+void FileDialogPalette::setHost(QQuickItem* host) {
     if (_host != host) {
         _host = host;
         Q_EMIT changed();
     }
 }
 
-int FilePickerTheme::apply() {
-    QQuickWindow* window = _host ? _host->window() : nullptr;
+void FileDialogPalette::setDialog(QObject* dialog) {
+    if (_dialog == dialog) {
+        return;
+    }
+    disconnect(_opened);
+    _dialog = dialog;
+    // Qt builds the drawn dialog when it first opens, so it is painted on each opening.
+    const int shown = dialog != nullptr ? dialog->metaObject()->indexOfSignal("visibleChanged()") : -1;
+    if (shown >= 0) {
+        _opened = connect(dialog, dialog->metaObject()->method(shown), this,
+                          metaObject()->method(metaObject()->indexOfMethod("apply()")));
+    }
+    Q_EMIT dialogChanged();
+}
+
+int FileDialogPalette::apply() {
+    const QQuickItem* host = _host;
+    for (QObject* owner = parent(); host == nullptr && owner != nullptr; owner = owner->parent()) {
+        host = qobject_cast<QQuickItem*>(owner);
+    }
+    QQuickWindow* window = host ? host->window() : nullptr;
     if (window == nullptr) {
         return 0;
     }
@@ -72,4 +91,4 @@ int FilePickerTheme::apply() {
     return painted;
 }
 
-}  // namespace corvane::field_views
+}  // namespace corvane::widgets
