@@ -66,7 +66,97 @@ EncodedImage encodePng(const QImage& image) {
     return {encodeAs(image, "png", -1), image, true};
 }
 
+int bigEndian16(const QByteArray& bytes, qsizetype at) {
+    return (static_cast<unsigned char>(bytes[at]) << 8) | static_cast<unsigned char>(bytes[at + 1]);
+}
+
 }  // namespace
+
+PhotoProcessingError::PhotoProcessingError(ImageRefusal reason)
+    : AppException(messageOf(reason), std::string(codeOf(reason))), _reason(reason) {}
+
+PhotoProcessingError::PhotoProcessingError(const std::string& message) : AppException(message) {}
+
+const char* PhotoProcessingError::codeOf(ImageRefusal reason) {
+    switch (reason) {
+    case ImageRefusal::FileTooLarge:
+        return "image.file_too_large";
+    case ImageRefusal::TooManyPixels:
+        return "image.too_many_pixels";
+    case ImageRefusal::Unsupported:
+        return "image.not_supported";
+    case ImageRefusal::Damaged:
+        return "image.damaged";
+    }
+    return "image.not_supported";
+}
+
+const char* PhotoProcessingError::messageOf(ImageRefusal reason) {
+    switch (reason) {
+    case ImageRefusal::FileTooLarge:
+        return PhotoProcessor::kTooLargeMessage;
+    case ImageRefusal::TooManyPixels:
+        return PhotoProcessor::kTooManyPixelsMessage;
+    case ImageRefusal::Unsupported:
+        return PhotoProcessor::kUnsupportedMessage;
+    case ImageRefusal::Damaged:
+        return PhotoProcessor::kDamagedMessage;
+    }
+    return PhotoProcessor::kUnsupportedMessage;
+}
+
+bool PhotoProcessor::jpegComplete(const QByteArray& bytes) {
+    const qsizetype size = bytes.size();
+    auto at = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    if (size < 2 || at(0) != 0xFF || at(1) != 0xD8) {
+        return true;
+    }
+    qsizetype pos = 2;
+    while (pos < size) {
+        if (at(pos) != 0xFF) {
+            return false;  // a segment's length pointed into the middle of nothing
+        }
+        while (pos < size && at(pos) == 0xFF) {
+            ++pos;  // fill bytes before a marker
+        }
+        if (pos >= size) {
+            return false;
+        }
+        const unsigned char marker = at(pos++);
+        if (marker == 0xD9) {
+            return true;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            continue;  // markers without a length
+        }
+        if (pos + 2 > size) {
+            return false;
+        }
+        const int length = bigEndian16(bytes, pos);
+        if (length < 2 || pos + length > size) {
+            return false;
+        }
+        pos += length;
+        if (marker != 0xDA) {
+            continue;
+        }
+        // Entropy-coded data: a 0xFF in it is followed by 0x00 (stuffing) or a restart marker, so
+        // the first other marker ends the scan.
+        while (pos + 1 < size) {
+            if (at(pos) == 0xFF) {
+                const unsigned char next = at(pos + 1);
+                if (next != 0x00 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7)) {
+                    break;
+                }
+            }
+            ++pos;
+        }
+        if (pos + 1 >= size) {
+            return false;
+        }
+    }
+    return false;
+}
 
 PhotoProcessor::PhotoProcessor(QString supportRoot) : _root(std::move(supportRoot)) {}
 
@@ -116,7 +206,7 @@ EncodedImage PhotoProcessor::encode(const QImage& image, int jpgQuality) {
     return {encodeAs(opaque, "jpeg", jpgQuality), image, false};
 }
 
-QImage PhotoProcessor::decode(const QByteArray& bytes, int maxSide) {
+QImage PhotoProcessor::decode(const QByteArray& bytes, int maxSide, std::int64_t maxDecodedBytes) {
     QByteArray data = bytes;  // the buffer must not be shared with a caller that changes it
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
@@ -124,28 +214,36 @@ QImage PhotoProcessor::decode(const QByteArray& bytes, int maxSide) {
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     // The header first: how large the image is decides how it may be decoded.
-    const QSize raw = reader.canRead() ? reader.size() : QSize();
+    if (!reader.canRead()) {
+        throw PhotoProcessingError(ImageRefusal::Unsupported);
+    }
+    // A known format whose header gives no size is cut short or broken, not of an unknown kind.
+    const QSize raw = reader.size();
     if (!raw.isValid() || raw.isEmpty()) {
-        throw PhotoProcessingError(kUnsupportedMessage);
+        throw PhotoProcessingError(ImageRefusal::Damaged);
     }
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize upright = turned ? raw.transposed() : raw;
     const QSize target = fittedSize(upright, maxSide);
     const QSize decodeSize = turned ? target.transposed() : target;
     const bool scaledDecoding = decodeSize != raw && reader.supportsOption(QImageIOHandler::ScaledSize);
-    // Scaled decoding (JPEG) decodes at most twice the target per side before the final scale;
-    // other codecs decode the whole image first.
-    const double pixels = scaledDecoding ? 4.0 * decodeSize.width() * decodeSize.height()
+    // Only JPEG decodes scaled, at most twice the target per side before the final scale; other
+    // codecs that take a scaled size (PNG) decode the whole image first and scale it afterwards.
+    const bool decodesSmall = scaledDecoding && reader.format() == "jpeg";
+    const double pixels = decodesSmall ? 4.0 * decodeSize.width() * decodeSize.height()
                                          : static_cast<double>(raw.width()) * raw.height();
-    if (pixels * 4 > static_cast<double>(kMaxDecodedBytes)) {
-        throw PhotoProcessingError(kUnsupportedMessage);
+    if (pixels * 4 > static_cast<double>(maxDecodedBytes)) {
+        throw PhotoProcessingError(ImageRefusal::TooManyPixels);
+    }
+    if (!jpegComplete(bytes)) {
+        throw PhotoProcessingError(ImageRefusal::Damaged);
     }
     if (scaledDecoding) {
         reader.setScaledSize(decodeSize);
     }
     QImage image = reader.read();
     if (image.isNull()) {
-        throw PhotoProcessingError(kUnsupportedMessage);
+        throw PhotoProcessingError(ImageRefusal::Damaged);
     }
     return image;
 }
@@ -174,7 +272,7 @@ ProcessedImage PhotoProcessor::process(const std::string& name, int maxSide, con
         throw std::runtime_error("Could not read " + file.toStdString() + ": " + input.errorString().toStdString());
     }
     if (input.size() > kMaxInputBytes) {
-        throw PhotoProcessingError(kTooLargeMessage);
+        throw PhotoProcessingError(ImageRefusal::FileTooLarge);
     }
     return processBytes(name, input.readAll(), maxSide, folder);
 }
@@ -182,7 +280,7 @@ ProcessedImage PhotoProcessor::process(const std::string& name, int maxSide, con
 ProcessedImage PhotoProcessor::processBytes(const std::string& name, const QByteArray& bytes, int maxSide,
                                             const std::string& folder) const {
     if (bytes.size() > kMaxInputBytes) {
-        throw PhotoProcessingError(kTooLargeMessage);
+        throw PhotoProcessingError(ImageRefusal::FileTooLarge);
     }
     const QString fileName = QString::fromStdString(name);
     const QString folderName = QString::fromStdString(folder);

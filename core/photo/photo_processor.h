@@ -11,13 +11,37 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/errors/app_exception.h"
+
 namespace corvane {
 
-/// Input the processor refuses ("The image is larger than 10 MB.", "That image format is not
-/// supported."). A plain error, not an `AppException`: callers show its text.
-class PhotoProcessingError : public std::runtime_error {
+/// Why a picked image is refused. Each has its own code, so the screens name the cause in the
+/// user's language.
+enum class ImageRefusal {
+    /// The file holds more than `PhotoProcessor::kMaxInputBytes`.
+    FileTooLarge,
+    /// The header is readable, but the picture has more pixels than may be decoded.
+    TooManyPixels,
+    /// No codec recognises the content.
+    Unsupported,
+    /// The format is recognised but the data is cut short or broken.
+    Damaged,
+};
+
+/// Input the processor refuses. Its code ("image.file_too_large", "image.too_many_pixels",
+/// "image.not_supported", "image.damaged") gives the localized text; its message is the English one.
+class PhotoProcessingError : public AppException {
 public:
-    using std::runtime_error::runtime_error;
+    explicit PhotoProcessingError(ImageRefusal reason);
+    /// A failure of its own wording that is no refusal of the input (an encoder that gave nothing).
+    explicit PhotoProcessingError(const std::string& message);
+
+    ImageRefusal reason() const { return _reason; }
+    static const char* codeOf(ImageRefusal reason);
+    static const char* messageOf(ImageRefusal reason);
+
+private:
+    ImageRefusal _reason = ImageRefusal::Unsupported;
 };
 
 struct ProcessedImage {
@@ -44,11 +68,14 @@ public:
     static constexpr int kThumbnailWidth = 256;
     static constexpr int kThumbnailQuality = 80;
     /// The largest decoded buffer the processor allocates (RGBA bytes). A small file can describe an
-    /// enormous image; one that cannot be decoded within this is refused like an unknown format.
+    /// enormous image; one that cannot be decoded within this is refused as too large.
     static constexpr std::int64_t kMaxDecodedBytes = 128LL * 1024 * 1024;
 
     static constexpr const char* kTooLargeMessage = "The image is larger than 10 MB.";
+    static constexpr const char* kTooManyPixelsMessage =
+        "The image has too many pixels. Choose one under 30 megapixels.";
     static constexpr const char* kUnsupportedMessage = "That image format is not supported.";
+    static constexpr const char* kDamagedMessage = "The image is damaged or incomplete.";
 
     /// `supportRoot` is the application support folder; folders given to `process` are inside it.
     explicit PhotoProcessor(QString supportRoot);
@@ -79,8 +106,12 @@ public:
     static EncodedImage encode(const QImage& image, int jpgQuality = kJpegQuality);
     static bool hasTransparency(const QImage& image);
     /// Decodes no larger than needed for `maxSide` (scaled decoding where the codec has it), with the
-    /// orientation tag applied. Throws `PhotoProcessingError`.
-    static QImage decode(const QByteArray& bytes, int maxSide);
+    /// orientation tag applied, within `maxDecodedBytes` of pixels. Throws `PhotoProcessingError`.
+    static QImage decode(const QByteArray& bytes, int maxSide, std::int64_t maxDecodedBytes = kMaxDecodedBytes);
+    /// False for a JPEG cut short: one whose segments or scans run out before the end-of-image
+    /// marker. The codec would fill the missing rows with grey and report success. True for
+    /// anything that is not a JPEG.
+    static bool jpegComplete(const QByteArray& bytes);
 
 private:
     QString _root;

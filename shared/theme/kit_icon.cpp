@@ -1003,6 +1003,17 @@ const std::map<QString, Drawing>& drawings() {
              shirt.closeSubpath();
              d.stroke(shirt, 1.7);
          }},
+        {"globe",
+         [](Pen& d) {
+             // The outline, a meridian's ellipse, the equator and two parallels.
+             d.stroke(circle(12, 12, 8.5), 1.7);
+             QPainterPath meridian;
+             meridian.addEllipse(QPointF(12, 12), 3.6, 8.5);
+             d.stroke(meridian, 1.5);
+             d.stroke(line(3.5, 12, 20.5, 12), 1.5);
+             d.stroke(line(5, 7.5, 19, 7.5), 1.3);
+             d.stroke(line(5, 16.5, 19, 16.5), 1.3);
+         }},
     };
     return table;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 // What a coach would call a broken layout, read off the item tree of a window: texts painted over
-// one another, and controls that lie outside the window where nothing scrolls them into it.
+// one another, controls that lie outside the window or under the system's insets where nothing
+// scrolls them into sight, and texts cut short.
+#include <QColor>
+#include <QMarginsF>
 #include <QQuickItem>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QSize>
 #include <QString>
 #include <algorithm>
@@ -119,6 +123,56 @@ inline bool clipped(const QQuickItem* text) {
     return false;
 }
 
+/// The shown items under `root` in the order they are painted: an item before its children (after
+/// those stacked below zero), the children by their stacking order (z, then their order).
+inline void paintOrder(QQuickItem* root, std::vector<QQuickItem*>& order) {
+    if (!root->isVisible() || root->opacity() <= 0.01) {
+        return;
+    }
+    QList<QQuickItem*> children = root->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    // Children stacked below zero are painted under their parent.
+    bool placed = false;
+    for (QQuickItem* child : children) {
+        if (!placed && child->z() >= 0) {
+            order.push_back(root);
+            placed = true;
+        }
+        paintOrder(child, order);
+    }
+    if (!placed) {
+        order.push_back(root);
+    }
+}
+
+/// Whether an item painted after `item` in `order` (a panel, a card) hides the middle of its box
+/// behind a fill of at least `least` cover (60 % unless told).
+inline bool covered(const QQuickItem* item, const std::vector<QQuickItem*>& order, qreal least = 0.6) {
+    const auto at = std::find(order.begin(), order.end(), item);
+    if (at == order.end()) {
+        return false;
+    }
+    const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    for (auto later = at + 1; later != order.end(); ++later) {
+        const QQuickItem* over = *later;
+        if (item->isAncestorOf(over) || !over->inherits("QQuickRectangle") ||
+            !over->mapRectToScene(QRectF(0, 0, over->width(), over->height())).contains(middle)) {
+            continue;
+        }
+        qreal cover = over->property("color").value<QColor>().alphaF();
+        for (const QQuickItem* above = over; above != nullptr; above = above->parentItem()) {
+            cover *= above->opacity();
+        }
+        if (cover >= least && painted(over) &&
+            !seenPart(over, over->mapRectToScene(QRectF(0, 0, over->width(), over->height())), QSize(1 << 16, 1 << 16))
+                 .isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 inline void collect(QQuickItem* item, std::vector<QQuickItem*>& texts, std::vector<QQuickItem*>& controls) {
     if (!item->isVisible()) {
         return;
@@ -138,8 +192,12 @@ inline void collect(QQuickItem* item, std::vector<QQuickItem*>& texts, std::vect
 
 inline std::string nameOf(const QQuickItem* item) {
     const QString text = item->property("text").toString().left(24);
-    std::string name = item->objectName().isEmpty() ? std::string(item->metaObject()->className())
-                                                    : item->objectName().toStdString();
+    // A QML type's class name carries a number that changes from run to run.
+    std::string name = item->objectName().isEmpty()
+                           ? QString::fromLatin1(item->metaObject()->className())
+                                 .remove(QRegularExpression(QStringLiteral("_QML(TYPE)?_[0-9]+$")))
+                                 .toStdString()
+                           : item->objectName().toStdString();
     // An unnamed item is told by the nearest named item above it.
     if (item->objectName().isEmpty()) {
         for (const QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem()) {
@@ -167,10 +225,18 @@ inline std::vector<std::string> layoutFaults(QQuickItem* root, QSize window) {
     for (QQuickItem* text : texts) {
         seen.push_back(detail::seenPart(text, detail::glyphBox(text), window));
     }
+    // A text behind a panel or a modal's scrim is not read together with the texts over it.
+    std::vector<QQuickItem*> order;
+    detail::paintOrder(root, order);
+    std::vector<bool> behind;
+    behind.reserve(texts.size());
+    for (QQuickItem* text : texts) {
+        behind.push_back(detail::covered(text, order, 0.4));
+    }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const QRectF both = seen[i] & seen[j];
-            if (both.width() > 2 && both.height() > 2 && !texts[i]->isAncestorOf(texts[j]) &&
+            if (both.width() > 2 && both.height() > 2 && !behind[i] && !behind[j] && !texts[i]->isAncestorOf(texts[j]) &&
                 !texts[j]->isAncestorOf(texts[i])) {
                 faults.push_back("overlap: " + detail::nameOf(texts[i]) + " / " + detail::nameOf(texts[j]));
             }
@@ -181,6 +247,47 @@ inline std::vector<std::string> layoutFaults(QQuickItem* root, QSize window) {
         if (!detail::seenPart(control, box, window).contains(box.adjusted(1, 1, -1, -1)) && !detail::scrolls(control)) {
             faults.push_back("out of reach: " + detail::nameOf(control));
         }
+    }
+    return faults;
+}
+
+/// The texts and controls under `root` that a coach cannot see whole in a window of `window` whose
+/// edges the system covers by `insets` (a status bar, a notch, the home indicator): each text whose
+/// glyphs or control whose box shows under an inset, or lies outside the window, unless a view above
+/// it scrolls it into sight. Controls outside the window where nothing scrolls are `layoutFaults`'
+/// "out of reach" already, so here they count only under an inset.
+inline std::vector<std::string> insetFaults(QQuickItem* root, QSize window, QMarginsF insets) {
+    std::vector<QQuickItem*> texts;
+    std::vector<QQuickItem*> controls;
+    detail::collect(root, texts, controls);
+    const QRectF whole(QPointF(0, 0), QSizeF(window));
+    const QRectF safe = whole.marginsRemoved(insets).adjusted(-1, -1, 1, 1);
+    std::vector<std::string> faults;
+    const auto check = [&](QQuickItem* item, const QRectF& box, bool text) {
+        if (detail::scrolls(item)) {
+            return;
+        }
+        // What the clips above leave of it, without the window's own edge.
+        QRectF seen = box;
+        for (const QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem()) {
+            if (above->clip()) {
+                seen &= above->mapRectToScene(QRectF(0, 0, above->width(), above->height()));
+            }
+        }
+        if (seen.isEmpty()) {
+            return;
+        }
+        if (text && !whole.adjusted(-1, -1, 1, 1).contains(seen)) {
+            faults.push_back("outside the window: " + detail::nameOf(item));
+        } else if (!safe.contains(seen & whole)) {
+            faults.push_back("under an inset: " + detail::nameOf(item));
+        }
+    };
+    for (QQuickItem* text : texts) {
+        check(text, detail::glyphBox(text), true);
+    }
+    for (QQuickItem* control : controls) {
+        check(control, control->mapRectToScene(QRectF(0, 0, control->width(), control->height())), false);
     }
     return faults;
 }

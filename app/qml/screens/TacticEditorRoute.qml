@@ -1,4 +1,5 @@
-// Loaded components reach this document's id; the linter is told instead.
+// Components that loaders build reach this document's id: this Qt's loaders refuse bound
+// components, so the linter is told on each line that does.
 import QtQuick
 import Corvane.Tactics.Editor
 import Corvane.Playsage

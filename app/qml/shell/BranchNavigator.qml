@@ -1,5 +1,4 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.Routing
 
@@ -19,7 +18,7 @@ Item {
             required property var inputs
             required property var query
             anchors.fill: parent
-            visible: index === navigator.pages.count - 1 // qmllint disable unqualified
+            visible: index === navigator.pages.count - 1
             objectName: "branch-page-" + routeName
             // Made with the route's inputs bound from the start, so its model is built once, for the
             // real id.

@@ -1,5 +1,4 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.Theme
 
@@ -35,15 +34,15 @@ Rectangle {
                 id: entry
                 required property var model
                 required property int index
-                readonly property bool selected: index === bar.currentIndex // qmllint disable unqualified
+                readonly property bool selected: index === bar.currentIndex
                 readonly property color ink: selected ? Theme.onPrimary : Theme.onSurfaceVariant
                 objectName: model.identifier
-                width: (bar.width - 16) / bar.destinations.count // qmllint disable unqualified
+                width: (bar.width - 16) / bar.destinations.count
                 height: parent.height
                 Accessible.role: Accessible.Button
                 Accessible.name: model.label
                 Accessible.selected: selected
-                Accessible.onPressAction: bar.selected(index) // qmllint disable unqualified
+                Accessible.onPressAction: bar.selected(index)
 
                 Rectangle {
                     anchors.fill: parent
@@ -70,7 +69,7 @@ Rectangle {
                         color: entry.ink
                     }
                 }
-                TapHandler { onTapped: bar.selected(entry.index) } // qmllint disable unqualified
+                TapHandler { onTapped: bar.selected(entry.index) }
             }
         }
     }

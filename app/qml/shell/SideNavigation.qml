@@ -1,9 +1,7 @@
-// Loaders and delegates reach this document's ids, and the runtime of this Qt refuses bound
-// components built by a loader: each line that reaches one tells the linter so.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.Theme
 import Corvane.App
-import Corvane.Workspaces
 
 // The side rail: brand mark, the sections, and the local-mode caption.
 Rectangle {
@@ -65,13 +63,13 @@ Rectangle {
             delegate: NavItem {
                 required property var model
                 required property int index
-                width: sections.width // qmllint disable unqualified
+                width: sections.width
                 destination: model
-                selected: index === rail.currentIndex // qmllint disable unqualified
-                wide: rail.wide // qmllint disable unqualified
-                phoneLandscape: rail.phoneLandscape // qmllint disable unqualified
-                dense: rail.dense // qmllint disable unqualified
-                onTapped: rail.selected(index) // qmllint disable unqualified
+                selected: index === rail.currentIndex
+                wide: rail.wide
+                phoneLandscape: rail.phoneLandscape
+                dense: rail.dense
+                onTapped: rail.selected(index)
             }
         }
 
@@ -101,10 +99,9 @@ Rectangle {
             x: 8
             width: parent.width - 16
             height: implicitHeight
-            sourceComponent: WorkspaceSwitcher {
-                rail: true
-                compact: !railColumn.wideRail // qmllint disable unqualified
-            }
+            // By its file: this Qt's loaders refuse a component of this document.
+            source: "RailWorkspaceSwitcher.qml"
         }
+        Binding { target: switcher.item; property: "compact"; value: !railColumn.wideRail; when: switcher.item !== null }
     }
 }

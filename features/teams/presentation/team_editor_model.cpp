@@ -275,10 +275,10 @@ void TeamEditorModel::changeLogo() {
                       // Too large is refused before the bytes are read.
                       QFile file(QString::fromStdString(*picked));
                       if (file.size() > PhotoProcessor::kMaxInputBytes) {
-                          throw PhotoProcessingError(PhotoProcessor::kTooLargeMessage);
+                          throw PhotoProcessingError(ImageRefusal::FileTooLarge);
                       }
                       if (!file.open(QIODevice::ReadOnly)) {
-                          throw PhotoProcessingError(PhotoProcessor::kUnsupportedMessage);
+                          throw PhotoProcessingError(ImageRefusal::Unsupported);
                       }
                       const std::string name =
                           teamId + "_" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();

@@ -61,6 +61,11 @@ constexpr std::array kErrorTexts = std::to_array<labels::KeyEntry>({
     {"database.read_only", &L::errorDataReadOnly},
     {"database.cannot_open", &L::errorDataFailed},
     {"database.failed", &L::errorDataFailed},
+    // The refusals of a picked image (core/photo/photo_processor.h).
+    {"image.file_too_large", &L::errorImageFileTooLarge},
+    {"image.too_many_pixels", &L::errorImageTooManyPixels},
+    {"image.not_supported", &L::errorImageNotSupported},
+    {"image.damaged", &L::errorImageDamaged},
 });
 
 }  // namespace

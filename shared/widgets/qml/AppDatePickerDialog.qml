@@ -129,7 +129,8 @@ Popup {
                 required property date date
                 required property int day
                 required property int month
-                // The delegate reads the dialog's state by id; qmllint cannot follow ids into it.
+                // The delegate reads the dialog's state by id, unchecked: the calendar grids of this
+                // Qt set context properties on their delegates, which a bound component refuses.
                 readonly property int key: dialog.dayKey(dayCell.date) // qmllint disable unqualified
                 readonly property bool inMonth: dayCell.month === grid.month // qmllint disable unqualified
                 readonly property bool selectable: dayCell.inMonth && pickerState.isSelectableDay(dayCell.key) // qmllint disable unqualified

@@ -1,16 +1,20 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 
 // The solid primary action button. Without an action its fill shows at 40 % and the text keeps its
-// colour. Given a width, the row spans it and the label shrinks to fit instead of wrapping; without
-// one the button is as wide as its content.
+// colour. Busy, the style's turning ring stands in the icon's place, the fill stays full and the
+// button takes no press or key. Given a width, the row spans it and the label shrinks to fit instead
+// of wrapping; without one the button is as wide as its content.
 Item {
     id: root
 
     /// Off draws the button disabled; on, a press emits `activated`.
     property bool actionable: true
+    /// On, work the button started is running: the ring turns and presses are held back.
+    property bool busy: false
 
     signal activated()
     property string label: ""
@@ -25,6 +29,7 @@ Item {
 
     readonly property color fill: color ? color : Theme.primary
     readonly property color ink: foregroundColor ? foregroundColor : Theme.onPrimary
+    readonly property bool showsGlyph: icon !== "" || busy
     readonly property real contentWidth: row.implicitWidth
     readonly property real labelScale: UiKit.fitScale(row.implicitWidth, width - leftPadding - rightPadding)
 
@@ -34,7 +39,8 @@ Item {
     property real bottomPadding: 0
 
     objectName: key
-    enabled: actionable
+    // Kept enabled while busy so the guard below can hold its presses.
+    enabled: actionable || busy
     implicitWidth: Math.max(minimumWidth, row.implicitWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(minimumHeight, row.implicitHeight + topPadding + bottomPadding)
 
@@ -45,6 +51,7 @@ Item {
         rightPadding: root.rightPadding
         topPadding: root.topPadding
         bottomPadding: root.bottomPadding
+        enabled: root.actionable && !root.busy
         focusPolicy: Qt.TabFocus
         Accessible.role: Accessible.Button
         Accessible.name: root.label
@@ -54,7 +61,7 @@ Item {
         objectName: "gradient-button-fill"
         radius: 8
         color: root.fill
-        opacity: root.actionable ? (button.down ? 0.88 : 1) : 0.4
+        opacity: root.actionable || root.busy ? (button.down ? 0.88 : 1) : 0.4
         clip: true
         Rectangle {
             anchors.fill: parent
@@ -70,16 +77,29 @@ Item {
             id: row
             objectName: "gradient-button-row"
             anchors.centerIn: parent
-            spacing: root.icon !== "" || root.trailingIcon !== "" ? 10 : 0
+            spacing: root.showsGlyph || root.trailingIcon !== "" ? 10 : 0
             scale: root.labelScale
-            KitIcon {
-                visible: root.icon !== ""
+            Item {
+                visible: root.showsGlyph
                 anchors.verticalCenter: parent.verticalCenter
                 width: visible ? 20 : 0
                 height: 20
-                size: 20
-                name: root.icon
-                color: root.ink
+                KitIcon {
+                    objectName: "button-icon"
+                    anchors.fill: parent
+                    visible: !root.busy && root.icon !== ""
+                    size: 20
+                    name: root.icon
+                    color: root.ink
+                }
+                BusyRing {
+                    objectName: "button-busy"
+                    anchors.centerIn: parent
+                    width: 18
+                    height: 18
+                    visible: root.busy
+                    color: root.ink
+                }
             }
             Text {
                 objectName: "gradient-button-label"
@@ -102,4 +122,13 @@ Item {
         }
     }
 }
+
+    // A disabled button lets presses through to what lies below; while busy they stop here.
+    MouseArea {
+        objectName: "gradient-button-busy-guard"
+        anchors.fill: parent
+        enabled: root.busy
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: root.busy
+    }
 }

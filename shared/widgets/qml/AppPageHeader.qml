@@ -1,5 +1,3 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -104,9 +102,14 @@ Item {
             width: root.stacked ? parent.width : root.actionsWidth
             spacing: root.actionGap
             Loader {
+                id: settingsButton
                 active: root.compact && root.showSettings
                 visible: active
-                sourceComponent: PhoneSettingsButton { onSettingsRequested: root.settingsRequested() } // qmllint disable unqualified
+                sourceComponent: PhoneSettingsButton {}
+            }
+            Connections {
+                target: settingsButton.item as PhoneSettingsButton
+                function onSettingsRequested() { root.settingsRequested() }
             }
             // A hidden action takes no room: the row skips a holder of no width.
             Repeater {

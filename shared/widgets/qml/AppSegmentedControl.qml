@@ -1,5 +1,4 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -38,23 +37,23 @@ Row {
             required property int index
             readonly property bool isSelected: modelData.value === root.selected
             readonly property bool first: index === 0
-            readonly property bool last: index === root.segments.length - 1 // qmllint disable unqualified
+            readonly property bool last: index === root.segments.length - 1
 
-            objectName: root.key !== "" ? root.key + "-" + index : "" // qmllint disable unqualified
-            enabled: root.actionable // qmllint disable unqualified
-            height: root.height // qmllint disable unqualified
+            objectName: root.key !== "" ? root.key + "-" + index : ""
+            enabled: root.actionable
+            height: root.height
             leftPadding: 18
             rightPadding: 18
             topPadding: 8
             bottomPadding: 8
             implicitWidth: Math.max(48, contentItem.implicitWidth + leftPadding + rightPadding)
             implicitHeight: Math.max(42, contentItem.implicitHeight + topPadding + bottomPadding)
-            width: root.fill && root.segments.length > 0 ? root.width / root.segments.length : implicitWidth // qmllint disable unqualified
+            width: root.fill && root.segments.length > 0 ? root.width / root.segments.length : implicitWidth
             checkable: false
             Accessible.role: Accessible.RadioButton
             Accessible.checked: isSelected
             Accessible.name: modelData.label || ""
-            onClicked: if (!isSelected && root.actionable) root.picked(modelData.value) // qmllint disable unqualified
+            onClicked: if (!isSelected && root.actionable) root.picked(modelData.value)
 
             background: Item {
                 clip: true
@@ -64,23 +63,23 @@ Row {
                     width: parent.width + (segment.first ? 0 : 20) + (segment.last ? 0 : 20)
                     height: parent.height
                     radius: 8
-                    color: segment.isSelected ? Theme.withOpacity(root.accent, 0.12) : "transparent" // qmllint disable unqualified
+                    color: segment.isSelected ? Theme.withOpacity(root.accent, 0.12) : "transparent"
                     border.width: 1
-                    border.color: root.line // qmllint disable unqualified
-                    opacity: root.actionable ? 1 : 0.5 // qmllint disable unqualified
+                    border.color: root.line
+                    opacity: root.actionable ? 1 : 0.5
                 }
                 // Hover and press overlay.
                 Rectangle {
                     objectName: "segment-overlay"
                     anchors.fill: parent
                     visible: segment.enabled && (segment.hovered || segment.pressed)
-                    color: Theme.withOpacity(root.accent, 0.08) // qmllint disable unqualified
+                    color: Theme.withOpacity(root.accent, 0.08)
                 }
                 Rectangle {
                     visible: !segment.first
                     width: 1
                     height: parent.height
-                    color: root.line // qmllint disable unqualified
+                    color: root.line
                 }
             }
             contentItem: Item { // qmllint disable deferred-property-id
@@ -98,23 +97,23 @@ Row {
                         height: 18
                         size: 18
                         name: segment.modelData.icon || ""
-                        color: segment.isSelected ? root.accent : root.ink // qmllint disable unqualified
+                        color: segment.isSelected ? root.accent : root.ink
                     }
                     Text {
                         visible: !!segment.modelData.label
                         anchors.verticalCenter: parent.verticalCenter
-                        width: root.fill ? Math.min(implicitWidth, segment.availableWidth - segmentIcon.width - content.spacing) // qmllint disable unqualified
+                        width: root.fill ? Math.min(implicitWidth, segment.availableWidth - segmentIcon.width - content.spacing)
                                          : implicitWidth
                         text: segment.modelData.label || ""
                         textFormat: Text.PlainText
-                        wrapMode: root.fill ? Text.WordWrap : Text.NoWrap // qmllint disable unqualified
+                        wrapMode: root.fill ? Text.WordWrap : Text.NoWrap
                         maximumLineCount: 2
                         horizontalAlignment: Text.AlignHCenter
                         font.family: Theme.labelMedium.font.family
                         font.pixelSize: Theme.labelMedium.font.pixelSize
                         font.letterSpacing: Theme.labelMedium.font.letterSpacing
                         font.weight: Font.DemiBold
-                        color: !root.actionable ? Theme.disabledText : segment.isSelected ? root.accent : root.ink // qmllint disable unqualified
+                        color: !root.actionable ? Theme.disabledText : segment.isSelected ? root.accent : root.ink
                     }
                 }
             }

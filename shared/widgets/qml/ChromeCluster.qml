@@ -1,5 +1,4 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -43,8 +42,8 @@ GlassPanel {
                 id: cell
                 required property int index
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                ChromeSeparator { visible: root.separators && cell.index > 0; anchors.verticalCenter: parent.verticalCenter } // qmllint disable unqualified
-                Loader { sourceComponent: root.actions[cell.index]; anchors.verticalCenter: parent.verticalCenter } // qmllint disable unqualified
+                ChromeSeparator { visible: root.separators && cell.index > 0; anchors.verticalCenter: parent.verticalCenter }
+                Loader { sourceComponent: root.actions[cell.index]; anchors.verticalCenter: parent.verticalCenter }
             }
         }
     }
@@ -57,8 +56,8 @@ GlassPanel {
                 id: stacked
                 required property int index
                 anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-                ChromeSeparator { vertical: true; visible: root.separators && stacked.index > 0; anchors.horizontalCenter: parent.horizontalCenter } // qmllint disable unqualified
-                Loader { sourceComponent: root.actions[stacked.index]; anchors.horizontalCenter: parent.horizontalCenter } // qmllint disable unqualified
+                ChromeSeparator { vertical: true; visible: root.separators && stacked.index > 0; anchors.horizontalCenter: parent.horizontalCenter }
+                Loader { sourceComponent: root.actions[stacked.index]; anchors.horizontalCenter: parent.horizontalCenter }
             }
         }
     }

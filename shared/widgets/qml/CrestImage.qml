@@ -1,5 +1,4 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Qt5Compat.GraphicalEffects // qmllint disable import
 import Corvane.UiKit
@@ -54,7 +53,7 @@ Item {
         color: "transparent"
         clip: true
         layer.enabled: root.shaderClip
-        layer.effect: OpacityMask { maskSource: clipMask } // qmllint disable unqualified
+        layer.effect: OpacityMask { maskSource: clipMask }
 
         Rectangle {
             objectName: "crest-placeholder"

@@ -1,5 +1,3 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
 import QtQuick
 
 // One frosted copy of what lies behind a group of glass panels. `source` (the board, say) is
@@ -36,17 +34,21 @@ Item {
     Loader {
         id: loader
         active: backdrop.shadersAvailable && backdrop.source !== null
+        // The copy takes what it draws as properties, set below once it is made.
         sourceComponent: Item {
             readonly property alias texture: blurred
-            readonly property size size: Qt.size(Math.max(1, Math.ceil(backdrop.copied.width / backdrop.factor)), // qmllint disable unqualified
-                                                 Math.max(1, Math.ceil(backdrop.copied.height / backdrop.factor)))
+            property Item source: null
+            property rect copied: Qt.rect(0, 0, 0, 0)
+            property real factor: 8
+            readonly property size size: Qt.size(Math.max(1, Math.ceil(copied.width / factor)),
+                                                 Math.max(1, Math.ceil(copied.height / factor)))
             visible: false
             ShaderEffectSource {
                 id: capture
                 width: parent.size.width
                 height: parent.size.height
-                sourceItem: backdrop.source // qmllint disable unqualified
-                sourceRect: backdrop.copied // qmllint disable unqualified
+                sourceItem: parent.source
+                sourceRect: parent.copied
                 live: true
                 // Both copies are made at the eighth, their own size: an empty textureSize copies at the
                 // source's full size, and each frame drew the source and the blur over the whole
@@ -73,4 +75,7 @@ Item {
             }
         }
     }
+    Binding { target: loader.item; property: "source"; value: backdrop.source; when: loader.item !== null }
+    Binding { target: loader.item; property: "copied"; value: backdrop.copied; when: loader.item !== null }
+    Binding { target: loader.item; property: "factor"; value: backdrop.factor; when: loader.item !== null }
 }

@@ -1,5 +1,3 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -73,47 +71,54 @@ Item {
         // 2. The panel's part of the blurred copy of what lies behind, in the rounded shape. It
         // is drawn by the scene graph's own texture material, so the frost of all panels sharing a
         // backdrop is one draw; the tint and its antialiased border over it soften its hard edge.
+        // What a loader makes takes the panel as a property, set once it is made.
         Loader {
+            id: frost
             anchors.fill: parent
             active: panel.blurred
             sourceComponent: Item {
+                id: frostRoot
+                property GlassPanel host: null
+                readonly property bool sharedBlur: host ? host.sharedBlur : true
+                readonly property Item backdrop: host ? host.backdrop : null
+                // The part of the item behind that the kernel reaches from the panel.
+                readonly property rect reach: {
+                    // The backdrop can go before this loader does (a panel switched to the tint).
+                    if (!host || !backdrop) return Qt.rect(0, 0, 0, 0)
+                    host.x; host.y; host.width; host.height; backdrop.width; backdrop.height
+                    const margin = 4 * 8 // four texels of the backdrop's eighth-size copy
+                    const at = host.mapToItem(backdrop, 0, 0)
+                    const left = Math.max(0, Math.floor(at.x - margin))
+                    const top = Math.max(0, Math.floor(at.y - margin))
+                    const right = Math.min(backdrop.width, Math.ceil(at.x + host.width + margin))
+                    const bottom = Math.min(backdrop.height, Math.ceil(at.y + host.height + margin))
+                    return Qt.rect(left, top, Math.max(1, right - left), Math.max(1, bottom - top))
+                }
                 // Without a shared backdrop the panel blurs its own copy of the part of the item behind
                 // that the kernel reaches.
                 Loader {
                     id: own
-                    active: !panel.sharedBlur // qmllint disable unqualified
-                    sourceComponent: GlassBackdrop {
-                        source: panel.backdrop // qmllint disable unqualified
-                        // Any item can lie behind: its transparent parts stay so.
-                        opaque: false
-                        region: {
-                            // The backdrop can go before this loader does (a panel switched to the tint).
-                            if (!panel.backdrop) return Qt.rect(0, 0, 0, 0)
-                            panel.x; panel.y; panel.width; panel.height; panel.backdrop.width; panel.backdrop.height
-                            const reach = 4 * factor
-                            const at = panel.mapToItem(panel.backdrop, 0, 0)
-                            const left = Math.max(0, Math.floor(at.x - reach))
-                            const top = Math.max(0, Math.floor(at.y - reach))
-                            const right = Math.min(panel.backdrop.width, Math.ceil(at.x + panel.width + reach))
-                            const bottom = Math.min(panel.backdrop.height, Math.ceil(at.y + panel.height + reach))
-                            return Qt.rect(left, top, Math.max(1, right - left), Math.max(1, bottom - top))
-                        }
-                    }
+                    active: frostRoot.host !== null && !frostRoot.sharedBlur
+                    // Any item can lie behind: its transparent parts stay so.
+                    sourceComponent: GlassBackdrop { opaque: false }
                 }
+                Binding { target: own.item; property: "source"; value: frostRoot.backdrop; when: own.item !== null }
+                Binding { target: own.item; property: "region"; value: frostRoot.reach; when: own.item !== null }
                 GlassFrost {
                     objectName: "glass-frost"
-                    readonly property Item copy: panel.sharedBlur ? panel.backdrop : own.item // qmllint disable type unqualified
+                    readonly property Item copy: frostRoot.sharedBlur ? frostRoot.backdrop : own.item // qmllint disable type
                     behind: copy ? copy.source : null // qmllint disable type
                     anchors.fill: parent
                     source: copy ? copy.texture : null // qmllint disable type
                     // It follows where it lies on what it frosts, its ancestors' moves included.
                     behindPart: copy ? copy.copied : Qt.rect(0, 0, 0, 0) // qmllint disable type
-                    radius: panel.effectiveRadius // qmllint disable unqualified
+                    radius: frostRoot.host ? frostRoot.host.effectiveRadius : 0
                     opaque: copy ? copy.opaque : false // qmllint disable type
                     visible: source !== null && behind !== null
                 }
             }
         }
+        Binding { target: frost.item; property: "host"; value: panel; when: frost.item !== null }
 
         // 3. The tint and the border, over the frost where there is one.
         Rectangle {
@@ -129,11 +134,16 @@ Item {
     // On the software renderer a panel whose content changes every frame can draw its unchanging
     // surface from a picture: one copy in place of the shadow's stretched pieces.
     Loader {
+        id: cache
         active: panel.cachedSurface && !panel.shadersAvailable
-        sourceComponent: SoftwareCache {
-            source: surface // qmllint disable unqualified
-            margin: panel.shadowPicture.extent + Math.abs(panel.elevation.offsetY) // qmllint disable unqualified
-        }
+        sourceComponent: SoftwareCache {}
+    }
+    Binding { target: cache.item; property: "source"; value: surface; when: cache.item !== null }
+    Binding {
+        target: cache.item
+        property: "margin"
+        value: panel.shadowPicture.extent + Math.abs(panel.elevation.offsetY)
+        when: cache.item !== null
     }
 
     // 4. The padding and the content.

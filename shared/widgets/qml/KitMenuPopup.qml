@@ -1,5 +1,4 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -17,17 +16,23 @@ Popup {
     signal picked(var value)
 
     padding: 6
-    // Kept inside the window: a menu of a button near its right or bottom edge opens from the
-    // button's other edge (what still does not fit is shifted in), and a long menu (a sport's
-    // positions) takes the height there is and scrolls its rows.
-    margins: 8
+    // Kept inside the window and clear of its safe-area insets: a menu of a button near its right
+    // or bottom edge opens from the button's other edge (what still does not fit is shifted in),
+    // and a long menu (a sport's positions) takes the height there is and scrolls its rows.
+    leftMargin: 8 + AppUi.safeAreaLeft
+    rightMargin: 8 + AppUi.safeAreaRight
+    topMargin: 8 + AppUi.safeAreaTop
+    bottomMargin: 8 + AppUi.safeAreaBottom
     onAboutToShow: place()
     modal: false
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     // Wide enough for a caption's usual sentence on one line.
     readonly property bool hasCaption: entries.some(entry => !!entry && !!entry.caption)
-    width: menuWidth > 0 ? menuWidth : Math.max(hasCaption ? 280 : 160, column.implicitWidth + leftPadding + rightPadding)
+    // As wide as its longest row, within the room the window leaves.
+    width: menuWidth > 0 ? menuWidth
+           : Math.min(Math.max(hasCaption ? 280 : 160, widest + leftPadding + rightPadding),
+                      Math.max(160, room.width - leftMargin - rightMargin))
     implicitHeight: column.implicitHeight + topPadding + bottomPadding
 
     /// Where the menu opens in its parent's coordinates: there, or, where that would run past the
@@ -41,27 +46,28 @@ Popup {
     readonly property real flippedX: (parent ? parent.width : 0) - openX - width
     readonly property real flippedY: (parent ? parent.height : 0) - openY - height
 
-    x: hostAt.x + openX + width > room.width - margins && hostAt.x + flippedX >= margins ? flippedX : openX
-    y: hostAt.y + openY + height > room.height - margins && hostAt.y + flippedY >= margins ? flippedY : openY
+    x: hostAt.x + openX + width > room.width - rightMargin && hostAt.x + flippedX >= leftMargin ? flippedX : openX
+    y: hostAt.y + openY + height > room.height - bottomMargin && hostAt.y + flippedY >= topMargin ? flippedY : openY
 
     function place() {
         if (parent && Overlay.overlay) hostAt = parent.mapToItem(Overlay.overlay, 0, 0)
     }
 
+    // The widest row's own width: the rows fill the menu, so the column's width cannot say it.
+    property real widest: 0
+    function measure() {
+        let most = 0
+        for (let i = 0; i < rows.count; ++i) {
+            const row = rows.itemAt(i)
+            if (row) most = Math.max(most, row.implicitWidth)
+        }
+        widest = most
+    }
+
     // The theme's surface at its full opacity: at 98 % the form under a dropdown read through the
     // menu's rows. The elevation's shadow parts the menu from a surface of the same colour.
     background: Item {
-        readonly property kitShadow shadow: UiKit.shadow(16, Theme.menuRadius, Theme.withOpacity(Theme.shadow, 0.28))
-        BorderImage {
-            objectName: "menu-shadow"
-            x: -parent.shadow.extent
-            y: 4 - parent.shadow.extent
-            width: parent.width + 2 * parent.shadow.extent
-            height: parent.height + 2 * parent.shadow.extent
-            source: parent.shadow.source
-            border { left: parent.shadow.border; right: parent.shadow.border; top: parent.shadow.border; bottom: parent.shadow.border }
-            cache: true
-        }
+        MenuShadow { anchors.fill: parent }
         Rectangle {
             objectName: "menu-surface"
             anchors.fill: parent
@@ -87,76 +93,74 @@ Popup {
             id: column
             width: scroller.width
             Repeater {
+                id: rows
                 model: menu.entries
-                delegate: Loader {
-                    id: entry
+                onItemAdded: menu.measure()
+                onItemRemoved: menu.measure()
+                // One delegate for both kinds: a loader's component could not reach this menu.
+                delegate: AppMenuItemInk {
+                    id: ink
                     required property var modelData
                     required property int index
-                    width: column.width // qmllint disable unqualified
-                    sourceComponent: modelData.divider ? dividerEntry : plainEntry
-                    Component {
-                        id: dividerEntry
-                        Rectangle {
-                            objectName: "menu-divider"
-                            width: entry.width // qmllint disable unqualified
-                            height: 9
-                            color: "transparent"
-                            Rectangle { anchors.centerIn: parent; width: parent.width; height: 1; color: Theme.divider }
+                    readonly property bool divider: !!modelData.divider
+                    objectName: divider ? "menu-divider" : modelData.key ? modelData.key : "menu-item-" + index
+                    readonly property bool itemEnabled: !divider && modelData.enabled !== false
+                    readonly property string captionText: !divider && modelData.caption ? modelData.caption : ""
+                    width: column.width
+                    // A long caption wraps rather than widening the menu past 280.
+                    implicitWidth: divider ? 0 : Math.max(label.implicitWidth, Math.min(caption.implicitWidth, 248)) + 32
+                    onImplicitWidthChanged: menu.measure()
+                    height: divider ? 9
+                            : modelData.height ? modelData.height
+                            : captionText !== "" ? Math.max(44, texts.implicitHeight + 16) : 44
+                    hovered: area.containsMouse && itemEnabled
+                    pressed: area.pressed && itemEnabled
+                    selected: !divider && !!modelData.selected
+                    Rectangle {
+                        visible: ink.divider
+                        anchors.centerIn: parent
+                        width: parent.width
+                        height: 1
+                        color: Theme.divider
+                    }
+                    Column {
+                        id: texts
+                        visible: !ink.divider
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 16
+                        width: parent.width - 32
+                        spacing: 2
+                        Text {
+                            id: label
+                            width: parent.width
+                            text: ink.divider ? "" : ink.modelData.text !== undefined ? ink.modelData.text : String(ink.modelData.value)
+                            textFormat: Text.PlainText
+                            font: Theme.bodyMedium.font
+                            elide: Text.ElideRight
+                            color: ink.itemEnabled ? Theme.onSurface : Theme.disabledText
+                        }
+                        Text {
+                            id: caption
+                            objectName: ink.objectName + "-caption"
+                            visible: ink.captionText !== ""
+                            width: parent.width
+                            text: ink.captionText
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            font: Theme.bodySmall.font
+                            color: Theme.mutedText
                         }
                     }
-                    Component {
-                        id: plainEntry
-                        AppMenuItemInk {
-                            id: ink
-                            objectName: entry.modelData.key ? entry.modelData.key : "menu-item-" + entry.index // qmllint disable unqualified
-                            readonly property bool itemEnabled: entry.modelData.enabled !== false // qmllint disable unqualified
-                            readonly property string captionText: entry.modelData.caption ? entry.modelData.caption : "" // qmllint disable unqualified
-                            width: entry.width // qmllint disable unqualified
-                            // A long caption wraps rather than widening the menu past 280.
-                            implicitWidth: Math.max(label.implicitWidth, Math.min(caption.implicitWidth, 248)) + 32
-                            height: entry.modelData.height ? entry.modelData.height // qmllint disable unqualified
-                                    : captionText !== "" ? Math.max(44, texts.implicitHeight + 16) : 44
-                            hovered: area.containsMouse && itemEnabled
-                            pressed: area.pressed && itemEnabled
-                            selected: !!entry.modelData.selected // qmllint disable unqualified
-                            Column {
-                                id: texts
-                                anchors.verticalCenter: parent.verticalCenter
-                                x: 16
-                                width: parent.width - 32
-                                spacing: 2
-                                Text {
-                                    id: label
-                                    width: parent.width
-                                    text: entry.modelData.text !== undefined ? entry.modelData.text : String(entry.modelData.value) // qmllint disable unqualified
-                                    textFormat: Text.PlainText
-                                    font: Theme.bodyMedium.font
-                                    elide: Text.ElideRight
-                                    color: ink.itemEnabled ? Theme.onSurface : Theme.disabledText
-                                }
-                                Text {
-                                    id: caption
-                                    objectName: ink.objectName + "-caption"
-                                    visible: ink.captionText !== ""
-                                    width: parent.width
-                                    text: ink.captionText
-                                    textFormat: Text.PlainText
-                                    wrapMode: Text.WordWrap
-                                    font: Theme.bodySmall.font
-                                    color: Theme.mutedText
-                                }
-                            }
-                            MouseArea {
-                                id: area
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                // Takes the clicks of a disabled row too, so that none falls through.
-                                onClicked: {
-                                    if (!ink.itemEnabled) return
-                                    menu.close() // qmllint disable unqualified
-                                    menu.picked(entry.modelData.value)
-                                }
-                            }
+                    MouseArea {
+                        id: area
+                        anchors.fill: parent
+                        enabled: !ink.divider
+                        hoverEnabled: true
+                        // Takes the clicks of a disabled row too, so that none falls through.
+                        onClicked: {
+                            if (!ink.itemEnabled) return
+                            menu.close()
+                            menu.picked(ink.modelData.value)
                         }
                     }
                 }

@@ -13,6 +13,8 @@ Popup {
     id: sheet
 
     property Component body: null
+    /// What the opener hands the body, read by the body through its `sheet`.
+    property var bodyData
     property real maxWidth: 640
     property bool landscapeChrome: false
     readonly property real insetLeft: landscapeChrome ? AppUi.safeAreaLeft : 0

@@ -1,7 +1,4 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Theme
 import Corvane.UiKit
@@ -25,11 +22,14 @@ Item {
     /// In the scrolling layout the search field keeps at least this width.
     property real leadingMinWidth: 240
     /// The width the search field needs to show its hint whole (0: not told). The scrolling layout
-    /// gives it that much, up to two fifths of the row; collapsed, the field stands on a row of its
-    /// own above the buttons when the row beside them is narrower.
+    /// gives it that much, up to two fifths of the row; collapsed, the field always shares its row
+    /// with the buttons and its hint elides.
     property real leadingNeed: 0
     /// Off, the filters button emits `filtersRequested` instead of opening the sheet.
     property bool opensSheet: true
+    /// Handed to each built piece that declares a `host` property, once it is built: the pieces
+    /// are components, which reach their creator's values only through such a property.
+    property QtObject host: null
 
     readonly property string layoutMode: collapsed ? "collapsed" : stacked ? "stacked" : scrolling ? "scrolling" : "row"
     readonly property bool showFiltersButton: filters.length > 0 || !opensSheet
@@ -37,7 +37,19 @@ Item {
     signal filtersRequested()
 
     objectName: "library-filter-bar"
-    implicitHeight: loader.item ? loader.item.implicitHeight : 44 // qmllint disable type
+    implicitHeight: layoutMode === "collapsed" ? collapsedColumn.implicitHeight
+                  : layoutMode === "stacked" ? stackedColumn.implicitHeight
+                  : layoutMode === "scrolling" ? scrollingRow.implicitHeight : plainRow.implicitHeight
+
+    // Each layout builds its pieces only while it is the one shown, so every piece exists once.
+    // Each piece goes with the host it is handed once built.
+    readonly property var shownFilters: Array.from(filters).map(c => ({ piece: c, host: host }))
+    readonly property var shownTrailing: Array.from(trailing).map(c => ({ piece: c, host: host }))
+    readonly property var shownChips: Array.from(chips).map(c => ({ piece: c, host: host }))
+
+    function handOver(item) {
+        if (item && host && item.hasOwnProperty("host")) item.host = host
+    }
 
     function openFilters() {
         if (!opensSheet) {
@@ -55,7 +67,8 @@ Item {
             objectName: "filters-sheet"
             property var sheet
             readonly property kitInsets pad: AppSheets.scrollPaddingOf(0)
-            readonly property var shown: Array.from(root.filters) // qmllint disable unqualified
+            // The kit's sheet hands its body nothing but itself, so the bar is reached by id.
+            readonly property var shown: root.shownFilters // qmllint disable unqualified
             leftPadding: pad.left
             rightPadding: pad.right
             bottomPadding: pad.bottom
@@ -70,149 +83,186 @@ Item {
             Flow {
                 width: sheetBody.width - sheetBody.leftPadding - sheetBody.rightPadding
                 spacing: 8
-                Repeater { model: sheetBody.shown; delegate: Loader { required property var modelData; sourceComponent: modelData } }
+                Repeater { model: sheetBody.shown; delegate: Loader {
+                    required property var modelData
+                    sourceComponent: modelData.piece
+                    onLoaded: if (modelData.host && item.hasOwnProperty("host")) item.host = modelData.host
+                } }
             }
             Item { width: 1; height: 24 }
         }
     }
 
-    Component {
-        id: filtersButton
-        AbstractButton {
-            id: button
-            objectName: "library-filters"
-            implicitHeight: 44
-            implicitWidth: root.activeFiltersLabel !== "" ? buttonRow.implicitWidth + 24 : 44 // qmllint disable unqualified
-            hoverEnabled: true
-            onClicked: root.openFilters() // qmllint disable unqualified
-            ToolTip.visible: hovered && root.activeFiltersLabel === "" // qmllint disable unqualified
-            ToolTip.text: Catalog.strings.commonFilters
-            Accessible.name: root.activeFiltersLabel !== "" ? root.activeFiltersLabel : Catalog.strings.commonFilters // qmllint disable unqualified
-            background: Rectangle {
-                radius: root.activeFiltersLabel !== "" ? 8 : 22 // qmllint disable unqualified
-                color: button.down ? Theme.menuItemOverlay : "transparent"
-                border.width: 1
-                border.color: Theme.controlBorder
-            }
-            contentItem: Item { // qmllint disable deferred-property-id
-                Row {
-                    id: buttonRow
-                    anchors.centerIn: parent
-                    spacing: 8
-                    KitIcon { anchors.verticalCenter: parent.verticalCenter; width: root.activeFiltersLabel !== "" ? 18 : 22; height: width; name: "tune"; color: Theme.onSurface } // qmllint disable unqualified
-                    Text {
-                        visible: root.activeFiltersLabel !== "" // qmllint disable unqualified
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: root.activeFiltersLabel // qmllint disable unqualified
-                        textFormat: Text.PlainText
-                        font: Theme.labelLarge.font
-                        color: Theme.onSurface
-                    }
-                }
-            }
+    // A fade over one end of the scrolling filters.
+    component ScrollCue: Rectangle {
+        property bool trailingEnd: false
+        width: 28
+        z: 1
+        rotation: trailingEnd ? 0 : 180
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.withOpacity(Theme.background, 0) }
+            GradientStop { position: 1; color: Theme.background }
         }
     }
 
-    Loader {
-        id: loader
+    // Collapsed: the search field, the filters button and the trailing controls in one row, the
+    // search taking the free width; the active filters' chips wrap below.
+    Column {
+        id: collapsedColumn
+        visible: root.layoutMode === "collapsed"
         width: root.width
-        sourceComponent: root.layoutMode === "collapsed" ? collapsedLayout
-                         : root.layoutMode === "stacked" ? stackedLayout
-                         : root.layoutMode === "scrolling" ? scrollingLayout : rowLayout
+        spacing: 0
+        RowLayout {
+            width: parent.width
+            spacing: 8
+            Loader {
+                active: root.layoutMode === "collapsed"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                sourceComponent: root.leading
+                onLoaded: root.handOver(item)
+            }
+            // An outlined icon button, or an outlined button with the active filters' label.
+            AppOutlinedButton {
+                key: root.showFiltersButton ? "library-filters" : ""
+                visible: root.showFiltersButton
+                icon: "tune"
+                iconSize: label !== "" ? 18 : 22
+                minimumWidth: 44
+                horizontalPadding: label !== "" ? 12 : 11
+                label: root.activeFiltersLabel
+                tooltip: label !== "" ? "" : Catalog.strings.commonFilters
+                onActivated: root.openFilters()
+            }
+            Repeater {
+                model: root.layoutMode === "collapsed" ? root.shownTrailing : []
+                delegate: Loader {
+                    required property var modelData
+                    sourceComponent: modelData.piece
+                    onLoaded: if (modelData.host && item.hasOwnProperty("host")) item.host = modelData.host
+                }
+            }
+        }
+        Item { visible: root.chips.length > 0; width: 1; height: 12 }
+        Flow {
+            objectName: "library-filter-chips"
+            visible: root.chips.length > 0
+            width: parent.width
+            spacing: 8
+            Repeater {
+                model: root.layoutMode === "collapsed" ? root.shownChips : []
+                delegate: Loader {
+                    required property var modelData
+                    sourceComponent: modelData.piece
+                    onLoaded: if (modelData.host && item.hasOwnProperty("host")) item.host = modelData.host
+                }
+            }
+        }
     }
 
-    Component {
-        id: collapsedLayout
-        Column {
-            id: collapsedColumn
-            width: root.width // qmllint disable unqualified
-            spacing: 0
-            readonly property bool wraps: root.leadingNeed > 0 && root.leadingNeed + 8 + buttons.implicitWidth > width // qmllint disable unqualified
-            Loader { active: collapsedColumn.wraps; visible: active; width: parent.width; sourceComponent: root.leading } // qmllint disable unqualified
-            Item { visible: collapsedColumn.wraps; width: 1; height: 12 }
-            RowLayout {
-                width: parent.width
-                spacing: 8
-                Loader { active: !collapsedColumn.wraps; visible: active; Layout.fillWidth: true; sourceComponent: root.leading } // qmllint disable unqualified
-                Item { visible: collapsedColumn.wraps; Layout.fillWidth: true; implicitHeight: 1 }
-                Row {
-                    id: buttons
-                    spacing: 8
-                    Loader { active: root.showFiltersButton; visible: active; sourceComponent: filtersButton } // qmllint disable unqualified
-                    Repeater { model: root.trailing.length; delegate: Loader { required property int index; sourceComponent: root.trailing[index] } } // qmllint disable unqualified
+    // Stacked: the search field above a wrap of the filters and the trailing controls.
+    Column {
+        id: stackedColumn
+        visible: root.layoutMode === "stacked"
+        width: root.width
+        spacing: 12
+        Loader { active: root.layoutMode === "stacked"; width: parent.width; sourceComponent: root.leading; onLoaded: root.handOver(item) }
+        Flow {
+            width: parent.width
+            spacing: 8
+            Repeater {
+                model: root.layoutMode === "stacked" ? root.shownFilters.concat(root.shownTrailing) : []
+                delegate: Loader {
+                    required property var modelData
+                    sourceComponent: modelData.piece
+                    onLoaded: if (modelData.host && item.hasOwnProperty("host")) item.host = modelData.host
                 }
-            }
-            Item { visible: root.chips.length > 0; width: 1; height: 12 } // qmllint disable unqualified
-            Flow {
-                objectName: "library-filter-chips"
-                visible: root.chips.length > 0 // qmllint disable unqualified
-                width: parent.width
-                spacing: 8
-                Repeater { model: root.chips.length; delegate: Loader { required property int index; sourceComponent: root.chips[index] } } // qmllint disable unqualified
             }
         }
     }
-    Component {
-        id: stackedLayout
-        Column {
-            width: root.width // qmllint disable unqualified
-            spacing: 12
-            Loader { width: parent.width; sourceComponent: root.leading } // qmllint disable unqualified
-            Flow {
-                width: parent.width
-                spacing: 8
-                Repeater { model: root.filters.length; delegate: Loader { required property int index; sourceComponent: root.filters[index] } } // qmllint disable unqualified
-                Repeater { model: root.trailing.length; delegate: Loader { required property int index; sourceComponent: root.trailing[index] } } // qmllint disable unqualified
+
+    // Scrolling: two shares of the width for the search field, three for the scrolling filters; the
+    // filters take more while the search keeps its minimum, so a row that fits never scrolls. The
+    // trailing controls (the layout toggle among them) stand after it, always whole. A search whose
+    // hint needs more takes it from the filters, up to its two fifths of the whole row.
+    RowLayout {
+        id: scrollingRow
+        visible: root.layoutMode === "scrolling"
+        width: root.width
+        spacing: 12
+        readonly property real shared: width - 12 - (trailingRow.visible ? trailingRow.implicitWidth + 12 : 0)
+        readonly property real leadingWidth: Math.max(shared - Math.max(shared * 3 / 5, Math.min(scrollRow.implicitWidth, shared - root.leadingMinWidth)),
+                                                      Math.min(root.leadingNeed, (width - 12) * 2 / 5))
+        readonly property real filtersWidth: shared - leadingWidth
+        Loader { active: root.layoutMode === "scrolling"; Layout.preferredWidth: scrollingRow.leadingWidth; sourceComponent: root.leading; onLoaded: root.handOver(item) }
+        Flickable {
+            id: filterScroll
+            objectName: "library-filter-scroll"
+            Layout.preferredWidth: scrollingRow.filtersWidth
+            Layout.preferredHeight: scrollRow.implicitHeight
+            contentWidth: scrollRow.implicitWidth
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            // The row fades out at an end that hides more filters, so it reads as one that scrolls.
+            ScrollCue {
+                objectName: "library-filter-more-before"
+                parent: filterScroll
+                height: filterScroll.height
+                visible: filterScroll.contentX > 1
             }
-        }
-    }
-    Component {
-        id: scrollingLayout
-        RowLayout {
-            id: scrollingRow
-            width: root.width // qmllint disable unqualified
-            spacing: 12
-            // Two shares of the width for the search field, three for the scrolling filters; the
-            // filters take more while the search keeps its minimum, so a row that fits never scrolls.
-            // The trailing controls (the layout toggle among them) stand after it, always whole.
-            // A search whose hint needs more takes it from the filters, up to its two fifths of the
-            // whole row.
-            readonly property real shared: width - 12 - (trailingRow.visible ? trailingRow.implicitWidth + 12 : 0)
-            readonly property real leadingWidth: Math.max(shared - Math.max(shared * 3 / 5, Math.min(scrollRow.implicitWidth, shared - root.leadingMinWidth)), // qmllint disable unqualified
-                                                          Math.min(root.leadingNeed, (width - 12) * 2 / 5)) // qmllint disable unqualified
-            readonly property real filtersWidth: shared - leadingWidth
-            Loader { Layout.preferredWidth: scrollingRow.leadingWidth; sourceComponent: root.leading } // qmllint disable unqualified
-            Flickable {
-                objectName: "library-filter-scroll"
-                Layout.preferredWidth: scrollingRow.filtersWidth
-                Layout.preferredHeight: scrollRow.implicitHeight
-                contentWidth: scrollRow.implicitWidth
-                flickableDirection: Flickable.HorizontalFlick
-                clip: true
-                Row {
-                    id: scrollRow
-                    spacing: 8
-                    Repeater { model: root.filters.length; delegate: Loader { required property int index; sourceComponent: root.filters[index] } } // qmllint disable unqualified
-                }
+            ScrollCue {
+                objectName: "library-filter-more-after"
+                parent: filterScroll
+                x: filterScroll.width - width
+                height: filterScroll.height
+                trailingEnd: true
+                visible: filterScroll.contentX + filterScroll.width < filterScroll.contentWidth - 1
             }
             Row {
-                id: trailingRow
-                objectName: "library-filter-trailing"
-                visible: root.trailing.length > 0 // qmllint disable unqualified
+                id: scrollRow
                 spacing: 8
-                Repeater { model: root.trailing.length; delegate: Loader { required property int index; sourceComponent: root.trailing[index] } } // qmllint disable unqualified
+                Repeater {
+                    model: root.layoutMode === "scrolling" ? root.shownFilters : []
+                    delegate: Loader {
+                    required property var modelData
+                    sourceComponent: modelData.piece
+                    onLoaded: if (modelData.host && item.hasOwnProperty("host")) item.host = modelData.host
+                }
+                }
+            }
+        }
+        Row {
+            id: trailingRow
+            objectName: "library-filter-trailing"
+            visible: root.trailing.length > 0
+            spacing: 8
+            Repeater {
+                model: root.layoutMode === "scrolling" ? root.shownTrailing : []
+                delegate: Loader {
+                    required property var modelData
+                    sourceComponent: modelData.piece
+                    onLoaded: if (modelData.host && item.hasOwnProperty("host")) item.host = modelData.host
+                }
             }
         }
     }
-    Component {
-        id: rowLayout
-        RowLayout {
-            width: root.width // qmllint disable unqualified
-            spacing: 0
-            Loader { Layout.fillWidth: true; sourceComponent: root.leading } // qmllint disable unqualified
-            Item { width: 12; height: 1 }
-            Repeater { model: root.filters.length; delegate: Row { required property int index; Loader { sourceComponent: root.filters[index] } Item { width: 8; height: 1 } } } // qmllint disable unqualified
-            Repeater { model: root.trailing.length; delegate: Row { required property int index; Loader { sourceComponent: root.trailing[index] } Item { width: 8; height: 1 } } } // qmllint disable unqualified
+
+    // Row: the search field taking the free width, then the filters and the trailing controls.
+    RowLayout {
+        id: plainRow
+        visible: root.layoutMode === "row"
+        width: root.width
+        spacing: 8
+        Loader { active: root.layoutMode === "row"; Layout.fillWidth: true; Layout.rightMargin: 4; sourceComponent: root.leading; onLoaded: root.handOver(item) }
+        Repeater {
+            model: root.layoutMode === "row" ? root.shownFilters.concat(root.shownTrailing) : []
+            delegate: Loader {
+                    required property var modelData
+                    sourceComponent: modelData.piece
+                    onLoaded: if (modelData.host && item.hasOwnProperty("host")) item.host = modelData.host
+                }
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -32,7 +33,7 @@ Rectangle {
                 height: 44
                 checked: modelData.selected
                 hoverEnabled: true
-                onClicked: root.layoutPicked(modelData.isGrid) // qmllint disable unqualified
+                onClicked: root.layoutPicked(modelData.isGrid)
                 ToolTip.visible: hovered
                 ToolTip.text: modelData.tip
                 Accessible.name: modelData.tip

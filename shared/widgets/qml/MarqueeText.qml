@@ -1,5 +1,4 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Qt5Compat.GraphicalEffects // qmllint disable import
 import Corvane.Theme
@@ -82,7 +81,7 @@ Item {
         visible: root.mode === "scrolling"
         anchors.fill: parent
         layer.enabled: visible && root.shadersAvailable
-        layer.effect: OpacityMask { maskSource: fadeMask } // qmllint disable unqualified
+        layer.effect: OpacityMask { maskSource: fadeMask }
         Row {
             objectName: "marquee-offset"
             x: root.rightToLeft ? root.width - width + root.offset : -root.offset
@@ -93,10 +92,10 @@ Item {
             Repeater {
                 model: root.mode === "scrolling" ? 2 : 0
                 Text {
-                    text: root.text // qmllint disable unqualified
+                    text: root.text
                     textFormat: Text.PlainText
-                    font: root.font // qmllint disable unqualified
-                    color: root.color // qmllint disable unqualified
+                    font: root.font
+                    color: root.color
                     wrapMode: Text.NoWrap
                 }
             }

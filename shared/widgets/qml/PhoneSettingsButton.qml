@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Corvane.Theme
+import CorvaneStyle
 import Corvane.UiKit
 import Corvane.L10n
 
@@ -19,9 +19,13 @@ Item {
     ToolTip.visible: tooltipShown
     ToolTip.text: label
 
-    AbstractButton {
+    Button {
         id: button
         anchors.fill: parent
+        variant: "outlinedIcon"
+        icon.name: "settings"
+        icon.width: 22
+        icon.height: 22
         hoverEnabled: true
         Accessible.role: Accessible.Button
         Accessible.name: root.label
@@ -29,14 +33,11 @@ Item {
             root.settingsRequested()
             KitNavigation.openSettings()
         }
-        background: Rectangle {
+        // The outlined icon button's look on a circle.
+        background: ButtonFrame {
+            button: button
+            look: button.look
             radius: width / 2
-            color: button.down ? Theme.menuItemOverlay : "transparent"
-            border.width: 1
-            border.color: Theme.controlBorder
-        }
-        contentItem: Item {
-            KitIcon { anchors.centerIn: parent; width: 22; height: 22; name: "settings"; color: Theme.onSurface }
         }
     }
 }

@@ -1,5 +1,4 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -73,16 +72,16 @@ Item {
             delegate: GlassPanel {
                 id: tab
                 required property int index
-                readonly property var modelData: root.types[index] // qmllint disable unqualified
-                readonly property bool isSelected: root.selected === modelData.type // qmllint disable unqualified
+                readonly property var modelData: root.types[index]
+                readonly property bool isSelected: root.selected === modelData.type
                 key: modelData.key
-                width: (root.width - 12) / 2 // qmllint disable unqualified
-                height: root.height // qmllint disable unqualified
+                width: (root.width - 12) / 2
+                height: root.height
                 radius: 20
-                tint: root.tint // qmllint disable unqualified
+                tint: root.tint
                 borderColor: isSelected ? modelData.color : (Theme.dark ? null : Theme.outline)
                 elevation: Theme.elevationLow
-                backdrop: root.backdrop // qmllint disable unqualified
+                backdrop: root.backdrop
                 property bool selectedTab: isSelected
                 Rectangle {
                     anchors.fill: parent
@@ -91,7 +90,7 @@ Item {
                 }
                 Item {
                     // The bar follows the tab's top corners (radius 19).
-                    visible: root.compact // qmllint disable unqualified
+                    visible: root.compact
                     width: parent.width
                     height: 3
                     clip: true
@@ -107,14 +106,14 @@ Item {
                     spacing: 2
                     KitIcon {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: root.compact ? 16 : 18; height: width; size: width // qmllint disable unqualified
+                        width: root.compact ? 16 : 18; height: width; size: width
                         name: tab.modelData.icon
                         color: tab.modelData.color
                     }
                     TabText { anchors.horizontalCenter: parent.horizontalCenter; entry: tab.modelData }
                     CountText { anchors.horizontalCenter: parent.horizontalCenter; entry: tab.modelData }
                 }
-                MouseArea { anchors.fill: parent; onClicked: root.tap(tab.modelData.type) } // qmllint disable unqualified
+                MouseArea { anchors.fill: parent; onClicked: root.tap(tab.modelData.type) }
             }
         }
     }
@@ -135,8 +134,8 @@ Item {
                 delegate: Item {
                     id: joinedTab
                     required property int index
-                    readonly property var modelData: root.types[index] // qmllint disable unqualified
-                    readonly property bool isSelected: root.selected === modelData.type // qmllint disable unqualified
+                    readonly property var modelData: root.types[index]
+                    readonly property bool isSelected: root.selected === modelData.type
                     property bool selectedTab: isSelected
                     objectName: modelData.key
                     width: parent.width / 2
@@ -149,7 +148,7 @@ Item {
                         TabText { anchors.verticalCenter: parent.verticalCenter; entry: joinedTab.modelData }
                         CountText { anchors.verticalCenter: parent.verticalCenter; entry: joinedTab.modelData }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: root.tap(joinedTab.modelData.type) } // qmllint disable unqualified
+                    MouseArea { anchors.fill: parent; onClicked: root.tap(joinedTab.modelData.type) }
                 }
             }
         }
@@ -172,12 +171,12 @@ Item {
                 delegate: Item {
                     id: railTab
                     required property int index
-                    readonly property var modelData: root.types[index] // qmllint disable unqualified
-                    readonly property bool isSelected: root.selected === modelData.type // qmllint disable unqualified
+                    readonly property var modelData: root.types[index]
+                    readonly property bool isSelected: root.selected === modelData.type
                     property bool selectedTab: isSelected
                     objectName: modelData.key
                     width: 44
-                    height: root.height / 2 // qmllint disable unqualified
+                    height: root.height / 2
                     Item {
                         // Rounded on the rail's outer end only: the top tab's top, the bottom tab's bottom.
                         anchors.fill: parent
@@ -209,7 +208,7 @@ Item {
                         TabText { anchors.verticalCenter: parent.verticalCenter; entry: railTab.modelData }
                         CountText { anchors.verticalCenter: parent.verticalCenter; entry: railTab.modelData }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: root.tap(railTab.modelData.type) } // qmllint disable unqualified
+                    MouseArea { anchors.fill: parent; onClicked: root.tap(railTab.modelData.type) }
                 }
             }
         }

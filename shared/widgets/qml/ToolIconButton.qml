@@ -51,9 +51,8 @@ Item {
             height: root.iconSize
             size: root.iconSize
             name: root.icon
-            // A button given its own ink (the dark glass's light one) keeps it, faint, when disabled.
-            color: root.color ? (root.actionable ? root.color : Theme.withOpacity(root.color, 0.38))
-                              : (root.actionable ? Theme.onSurface : Theme.disabledText)
+            // Disabled, the ink (its own, such as the dark glass's light one, or on-surface) stays at 38 %.
+            color: Theme.withOpacity(root.color ? root.color : Theme.onSurface, root.actionable ? 1 : 0.38)
         }
     }
 }

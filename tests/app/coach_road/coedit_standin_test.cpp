@@ -137,8 +137,9 @@ struct Coach {
         })) << app->router().location();
     }
     /// The backend out of this coach's reach: every table and procedure answers 503, realtime refuses
-    /// and drops its socket. `false` brings it back.
-    void backendGone(bool gone) {
+    /// and drops its socket. `false` brings it back, but for `kept`, a fault that holds on from before
+    /// the realtime link returns (whose return starts a pass at once).
+    void backendGone(bool gone, const nlohmann::json& kept = nullptr) {
         StandInClient& standIn = StandInClient::shared();
         if (gone) {
             standIn.admin("POST", "faults",
@@ -147,6 +148,9 @@ struct Coach {
             standIn.admin("POST", "realtime", {{"user", user.id}, {"action", "close"}});
         } else {
             standIn.admin("DELETE", "faults", {{"user", user.id}});
+            if (!kept.is_null()) {
+                standIn.admin("POST", "faults", kept);
+            }
             standIn.admin("POST", "realtime", {{"user", user.id}, {"action", "refuse_joins"}, {"count", 0}});
         }
     }
@@ -674,10 +678,11 @@ TEST_F(LostEditRoad, AMemberWhoOpensWhileTheServerHoldsANewerRowEditsThatRowAndS
     owner->syncPass();
     ASSERT_TRUE(waitUntil([&] { return storedBoard(ownerUser, tacticId) == owner->board(tacticId); }));
     // The backend returns for all but the editor's pulls: only the opening can bring the row.
-    editor->backendGone(false);
-    StandInClient::shared().admin(
-        "POST", "faults",
-        {{"kind", "status"}, {"path", "/rest/v1/rpc/sync_pull"}, {"status", 503}, {"user", editorUser.id}, {"count", 100000}});
+    editor->backendGone(false, {{"kind", "status"},
+                                {"path", "/rest/v1/rpc/sync_pull"},
+                                {"status", 503},
+                                {"user", editorUser.id},
+                                {"count", 100000}});
     ASSERT_EQ(editor->rows(tacticId), before) << "the editor's file is no longer stale";
 
     // Opened from its card, the editor's board shows the backend's row before anything is edited.

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include "core/photo/photo_processor.h"
+#include "tests/support/png_header.h"
 
 namespace corvane {
 namespace {
+
+using testing::pngClaiming;
 
 QByteArray encoded(const QImage& image, const char* format, QImageIOHandler::Transformations transform = {}) {
     QByteArray bytes;
@@ -35,27 +38,6 @@ QImage photo(int width, int height) {
 
 QSize storedSize(const QString& path) {
     return QImageReader(path).size();
-}
-
-quint32 crc32(const QByteArray& data) {
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : data) {
-        crc ^= static_cast<unsigned char>(byte);
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
-    }
-    return ~crc;
-}
-
-/// A tiny PNG whose header claims an enormous image.
-QByteArray pngClaiming(quint32 width, quint32 height) {
-    QByteArray png = encoded(photo(1, 1), "png");
-    const int ihdr = png.indexOf("IHDR");
-    qToBigEndian(width, png.data() + ihdr + 4);
-    qToBigEndian(height, png.data() + ihdr + 8);
-    qToBigEndian(crc32(png.mid(ihdr, 17)), png.data() + ihdr + 17);
-    return png;
 }
 
 class PhotoProcessorTest : public ::testing::Test {
@@ -108,18 +90,51 @@ TEST_F(PhotoProcessorTest, InputSizeLimitIsInclusive) {
         FAIL() << "an input above 10 MiB was processed";
     } catch (const PhotoProcessingError& error) {
         EXPECT_STREQ(error.what(), "The image is larger than 10 MB.");
+        EXPECT_EQ(error.reason(), ImageRefusal::FileTooLarge);
     }
 }
 
-TEST_F(PhotoProcessorTest, UndecodableAndOversizedImagesFailWithTheFormatMessage) {
-    for (const QByteArray& bytes : {QByteArray("just some text, named photo.jpg"), pngClaiming(30000, 30000)}) {
+TEST_F(PhotoProcessorTest, RefusedImagesNameTheirCause) {
+    const QByteArray jpeg = encoded(photo(640, 480), "jpeg");
+    const QByteArray png = encoded(photo(640, 480), "png");
+    QByteArray trailed = jpeg;
+    trailed.append("camera maker's trailer after the end marker");
+    ASSERT_TRUE(PhotoProcessor::jpegComplete(jpeg));
+    ASSERT_TRUE(PhotoProcessor::jpegComplete(trailed));
+
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        ImageRefusal reason;
+        const char* code;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"text named like a photo", QByteArray("just some text, named photo.jpg"), ImageRefusal::Unsupported,
+         "image.not_supported", "That image format is not supported."},
+        {"a 30000 x 30000 PNG header", pngClaiming(30000, 30000), ImageRefusal::TooManyPixels,
+         "image.too_many_pixels", "The image has too many pixels. Choose one under 30 megapixels."},
+        {"a JPEG cut in its pixels", jpeg.left(jpeg.size() * 2 / 3), ImageRefusal::Damaged, "image.damaged",
+         "The image is damaged or incomplete."},
+        {"a JPEG cut just before its end marker", jpeg.left(jpeg.size() - 2), ImageRefusal::Damaged,
+         "image.damaged", "The image is damaged or incomplete."},
+        {"a JPEG cut in its header", jpeg.left(40), ImageRefusal::Damaged, "image.damaged",
+         "The image is damaged or incomplete."},
+        {"a PNG cut in its pixels", png.left(png.size() / 2), ImageRefusal::Damaged, "image.damaged",
+         "The image is damaged or incomplete."},
+    };
+    for (const Case& c : cases) {
         try {
-            processor.processBytes("bad", bytes, 1024, "player-photos");
-            FAIL() << "accepted";
+            processor.processBytes("bad", c.bytes, 1024, "player-photos");
+            ADD_FAILURE() << c.what << " was accepted";
         } catch (const PhotoProcessingError& error) {
-            EXPECT_STREQ(error.what(), "That image format is not supported.");
+            EXPECT_EQ(error.reason(), c.reason) << c.what;
+            EXPECT_EQ(error.code().value_or(""), c.code) << c.what;
+            EXPECT_STREQ(error.what(), c.message) << c.what;
         }
     }
+    EXPECT_FALSE(QDir(root.filePath("player-photos")).exists("bad.jpg"));
+    EXPECT_NO_THROW(processor.processBytes("kept", trailed, 1024, "player-photos"));
 }
 
 TEST_F(PhotoProcessorTest, NoSideRoundsToZero) {

@@ -385,6 +385,59 @@ TEST(AppGradientButton, DisabledFillAndLabelThatShrinksInAFixedCell) {
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
+/// Over a fixture whose root counts `taps` and switches `busy`: the busy `button` takes neither a
+/// click nor the space key on `focusable`, the icon-less busy "plain" shows its ring before its
+/// `label`, and once idle the icon is back and a click acts.
+void expectBusyThenIdle(KitFixture& f, QQuickItem* button, QQuickItem* focusable, const char* label) {
+    f.click(button);
+    EXPECT_EQ(f.root->property("taps").toInt(), 0) << "a click";
+    focusable->forceActiveFocus();
+    f.pressKey(Qt::Key_Space);
+    testing::drainEvents();
+    EXPECT_EQ(f.root->property("taps").toInt(), 0) << "the space key";
+
+    QQuickItem* plain = f.find("plain");
+    EXPECT_TRUE(KitFixture::find(plain, "button-busy")->isVisible());
+    EXPECT_LT(sceneRect(KitFixture::find(plain, "button-busy")).right(),
+              sceneRect(KitFixture::find(plain, label)).left());
+
+    f.root->setProperty("busy", false);
+    f.settle();
+    EXPECT_FALSE(KitFixture::find(button, "button-busy")->isVisible());
+    EXPECT_TRUE(KitFixture::find(button, "button-icon")->isVisible());
+    f.click(button);
+    EXPECT_EQ(f.root->property("taps").toInt(), 1);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(AppGradientButton, WhileBusyTurnsTheRingInTheIconsPlaceAndHoldsPressesBack) {
+    // The area below counts presses that fall through the button.
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Rectangle {
+        color: Theme.background
+        property int taps: 0
+        property int below: 0
+        property bool busy: true
+        MouseArea { anchors.fill: parent; onClicked: parent.below++ }
+        AppGradientButton { key: "export"; x: 20; y: 20; label: "Export"; icon: "share"; busy: parent.busy
+                            actionable: !parent.busy; onActivated: parent.taps++ }
+        AppGradientButton { key: "plain"; x: 20; y: 90; label: "Send"; busy: true }
+    })"),
+              nullptr)
+        << f.error;
+    QQuickItem* button = f.find("export");
+    QQuickItem* ring = KitFixture::find(button, "button-busy");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_FALSE(KitFixture::find(button, "button-icon")->isVisible());
+    EXPECT_DOUBLE_EQ(KitFixture::find(button, "gradient-button-fill")->opacity(), 1) << "busy is not disabled";
+    const QImage frame = f.window().grabWindow();
+    EXPECT_TRUE(drawnIn(frame, sceneRect(ring), f.theme()->primary(), f.theme()->onPrimary()));
+    expectBusyThenIdle(f, button, KitFixture::find(button, "gradient-button-fill")->parentItem(),
+                       "gradient-button-label");
+    EXPECT_EQ(f.root->property("below").toInt(), 0) << "no click falls through the button";
+}
+
 TEST(AppOutlinedButton, OutlineTintIconOnlyAndDisabled) {
     KitFixture f;
     ASSERT_NE(f.load(R"(Column {
@@ -468,7 +521,7 @@ TEST(Button, EachVariantDrawsItsFillInkOutlineAndHeight) {
             {"error", t.error(), t.onError(), none, 52, true},
             {"icon", none, t.onSurface(), none, 44, false},
             {"outlinedIcon", none, t.onSurface(), t.controlBorder(), 44, false},
-            {"off", off12, t.disabledText(), none, 52, true},
+            {"off", off12, t.withOpacity(t.onSurface(), 0.38), none, 52, true},
         };
         const QImage frame = f.window().grabWindow();
         for (const Case& c : cases) {
@@ -494,11 +547,12 @@ TEST(Button, EachVariantDrawsItsFillInkOutlineAndHeight) {
             QQuickItem* icon = KitFixture::find(button, "button-icon");
             ASSERT_NE(icon, nullptr);
             EXPECT_TRUE(icon->isVisible());
-            EXPECT_TRUE(drawnIn(frame, sceneRect(icon), ground, c.ink));
+            const QColor ink = c.ink.alpha() < 255 ? blended(c.ink, ground) : c.ink;
+            EXPECT_TRUE(drawnIn(frame, sceneRect(icon), ground, ink));
             QQuickItem* label = KitFixture::find(button, "button-label");
             EXPECT_EQ(label->isVisible(), c.label);
             if (c.label) {
-                EXPECT_EQ(label->property("color").value<QColor>(), c.ink);
+                EXPECT_EQ(label->property("color").value<QColor>().rgba(), c.ink.rgba());
             }
         }
         EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
@@ -580,26 +634,7 @@ TEST(Button, WhileBusyShowsTheRingInPlaceOfTheIconAndTakesNoClick) {
     // The ring is drawn in the ink, where the icon stands.
     const QImage frame = f.window().grabWindow();
     EXPECT_TRUE(drawnIn(frame, sceneRect(ring), f.theme()->primary(), f.theme()->onPrimary()));
-    f.click(button);
-    EXPECT_EQ(f.root->property("taps").toInt(), 0) << "a click";
-    button->forceActiveFocus();
-    f.pressKey(Qt::Key_Space);
-    testing::drainEvents();
-    EXPECT_EQ(f.root->property("taps").toInt(), 0) << "the space key";
-
-    // Without an icon the ring stands before the label.
-    QQuickItem* plain = f.find("plain");
-    EXPECT_TRUE(KitFixture::find(plain, "button-busy")->isVisible());
-    EXPECT_LT(sceneRect(KitFixture::find(plain, "button-busy")).right(),
-              sceneRect(KitFixture::find(plain, "button-label")).left());
-
-    f.root->setProperty("busy", false);
-    f.settle();
-    EXPECT_FALSE(ring->isVisible());
-    EXPECT_TRUE(KitFixture::find(button, "button-icon")->isVisible());
-    f.click(button);
-    EXPECT_EQ(f.root->property("taps").toInt(), 1);
-    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    expectBusyThenIdle(f, button, button, "button-label");
 }
 
 TEST(AppBadge, VariantsAndEllipsis) {

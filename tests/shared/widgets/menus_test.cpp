@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QTest>
 
+#include "core/layout/app_ui_adapter.h"
 #include "tests/support/ink_pixels.h"
 #include "tests/support/screen_harness.h"
 
@@ -237,6 +238,49 @@ TEST(KitMenuPopup, StaysInsideASmallWindowByOpeningFromTheButtonsOtherEdges) {
         EXPECT_EQ(menu->property("border").value<QObject*>()->property("color").value<QColor>(), f.theme()->outline());
         EXPECT_DOUBLE_EQ(menu->property("radius").toDouble(), 10);
         close(c.key);
+    }
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+// A long menu on a phone: every row shows its whole text, and the rows stay clear of the status
+// bar and the home indicator whether the menu opens down from the top or up from the bottom.
+TEST(KitMenuPopup, IsAsWideAsItsLongestRowAndKeepsClearOfThePhonesInsets) {
+    struct PlatformReset {
+        ~PlatformReset() { setTargetPlatformOverride(std::nullopt); }
+    } reset;
+    setTargetPlatformOverride(TargetPlatform::android);
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Item {
+        readonly property var rows: {
+            const names = ["Full · Broadcast", "End A · Corner, focused on the near post", "Players", "Objects"]
+            let all = []
+            for (let i = 0; i < 24; ++i) all.push({ value: i, text: names[i % names.length] })
+            return all
+        }
+        AppPopupMenuButton { key: "top"; x: parent.width - width - 12; y: 2; entries: parent.rows }
+        AppPopupMenuButton { key: "bottom"; x: 12; y: parent.height - height - 2; entries: parent.rows }
+    })",
+                     QSize(390, 844)),
+              nullptr)
+        << f.error;
+    f.setSystemInsets({0, 47, 0, 34});
+    for (const char* key : {"top", "bottom"}) {
+        SCOPED_TRACE(key);
+        f.click(f.find(key));
+        ASSERT_TRUE(waitUntil([&] { return f.find(key)->property("opened").toBool(); }));
+        f.settleTransitions();
+        QQuickItem* surface = f.anywhere("menu-surface");
+        ASSERT_NE(surface, nullptr);
+        const QRectF shown = sceneRect(surface);
+        EXPECT_GE(shown.top(), 47) << "under the status bar";
+        EXPECT_LE(shown.bottom(), 844 - 34) << "under the home indicator";
+        EXPECT_GE(shown.left(), 0);
+        EXPECT_LE(shown.right(), 390);
+        QQuickItem* longest = f.anywhere("menu-item-1");
+        ASSERT_NE(longest, nullptr);
+        EXPECT_GE(longest->width(), longest->implicitWidth()) << "the longest row is cut";
+        f.pressKey(Qt::Key_Escape);
+        EXPECT_TRUE(waitUntil([&] { return f.anywhere("menu-surface") == nullptr; }));
     }
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }

@@ -82,11 +82,11 @@ FieldViewsLibraryModel::FieldViewsLibraryModel(FieldViewsLibraryController::Port
         QFile input(QString::fromStdString(file));
         if (input.size() > PhotoProcessor::kMaxInputBytes) {
             return QtFuture::makeExceptionalFuture<FieldViewPhotoFile>(
-                std::make_exception_ptr(PhotoProcessingError(PhotoProcessor::kTooLargeMessage)));
+                std::make_exception_ptr(PhotoProcessingError(ImageRefusal::FileTooLarge)));
         }
         if (!input.open(QIODevice::ReadOnly)) {
             return QtFuture::makeExceptionalFuture<FieldViewPhotoFile>(
-                std::make_exception_ptr(PhotoProcessingError(PhotoProcessor::kUnsupportedMessage)));
+                std::make_exception_ptr(PhotoProcessingError(ImageRefusal::Unsupported)));
         }
         return PhotoProcessor::forApplication()
             .processBytesAsync(std::move(baseName), input.readAll(),

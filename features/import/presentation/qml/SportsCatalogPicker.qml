@@ -1,4 +1,3 @@
-// The lists' delegates reach this document's ids; the linter is told instead.
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -93,6 +92,8 @@ Rectangle {
             objectName: "catalog-browse"
             visible: picker.pickerModel.canBrowse
             enabled: !picker.pickerModel.loading
+            variant: "outlined"
+            icon.name: "globe"
             text: Catalog.strings.importBrowseByCountry
             onClicked: picker.pickerModel.browseCountries()
         }
@@ -137,13 +138,17 @@ Rectangle {
             anchors.fill: parent
             clip: true
             model: visible ? picker.pickerModel.countries : []
+            // What the rows reach through their attached view.
+            readonly property var catalog: picker.pickerModel
             delegate: ItemDelegate {
+                id: country
                 required property string modelData
                 required property int index
+                readonly property var view: ListView.view
                 objectName: "catalog-country-" + index
-                width: ListView.view.width
+                width: view ? view.width : 0
                 text: modelData
-                onClicked: picker.pickerModel.selectCountry(index) // qmllint disable unqualified
+                onClicked: if (country.view) country.view.catalog.selectCountry(index)
             }
         }
         ListView {
@@ -152,22 +157,24 @@ Rectangle {
             anchors.fill: parent
             clip: true
             model: visible ? picker.pickerModel.leagues : []
+            readonly property var catalog: picker.pickerModel
             delegate: ItemDelegate {
                 id: league
                 required property string modelData
                 required property int index
+                readonly property var view: ListView.view
                 objectName: "catalog-league-" + index
-                width: ListView.view.width
+                width: view ? view.width : 0
                 contentItem: Column {
                     Text { text: league.modelData; textFormat: Text.PlainText; font: Theme.bodyLarge.font; color: Theme.onSurface }
                     Text {
-                        text: picker.pickerModel.leagueSeasons[index] || "" // qmllint disable unqualified
+                        text: league.view ? league.view.catalog.leagueSeasons[league.index] || "" : ""
                         textFormat: Text.PlainText
                         font: Theme.bodySmall.font
                         color: Theme.mutedText
                     }
                 }
-                onClicked: picker.pickerModel.selectLeague(index) // qmllint disable unqualified
+                onClicked: if (league.view) league.view.catalog.selectLeague(index)
             }
         }
         ListView {
@@ -176,8 +183,13 @@ Rectangle {
             anchors.fill: parent
             clip: true
             model: picker.pickerModel.results
+            readonly property var catalog: picker.pickerModel
+            // A person or a club where the result has no picture.
+            readonly property Component placeholder: picker.pickerModel.isTeamLevel ? shieldPlaceholder : personPlaceholder
             delegate: ItemDelegate {
                 id: result
+                readonly property var view: ListView.view
+                readonly property bool multiple: view !== null && view.catalog.multiple
                 required property int index
                 required property string externalId
                 required property string name
@@ -186,39 +198,32 @@ Rectangle {
                 required property bool photo
                 required property bool selected
                 objectName: "catalog-result-" + externalId
-                width: ListView.view.width
+                width: view ? view.width : 0
                 height: 60
-                onClicked: picker.pickerModel.multiple ? picker.pickerModel.toggle(index) : picker.pickerModel.pick(index) // qmllint disable unqualified
-                contentItem: Row {
+                onClicked: {
+                    if (!result.view)
+                        return
+                    if (result.multiple)
+                        result.view.catalog.toggle(index)
+                    else
+                        result.view.catalog.pick(index)
+                }
+                // The box first, the name and its line, the crest at the row's end.
+                contentItem: Row { // qmllint disable deferred-property-id
+                    id: resultRow
                     spacing: 12
                     CheckBox {
+                        id: resultCheck
                         objectName: "catalog-check-" + result.externalId
-                        visible: picker.pickerModel.multiple // qmllint disable unqualified
+                        visible: result.multiple
                         anchors.verticalCenter: parent.verticalCenter
                         checked: result.selected
-                        onToggled: picker.pickerModel.toggle(result.index) // qmllint disable unqualified
-                    }
-                    CrestImage {
-                        anchors.verticalCenter: parent.verticalCenter
-                        size: 40
-                        path: result.image
-                        circular: result.photo
-                        fillMode: result.photo ? Image.PreserveAspectCrop : Image.PreserveAspectFit
-                        padding: result.photo ? 0 : 4
-                        placeholderColor: Theme.withOpacity(Theme.surfaceContainerHighest, 0.7)
-                        placeholder: Component {
-                            KitIcon {
-                                width: 20
-                                height: 20
-                                size: 20
-                                name: picker.pickerModel.isTeamLevel ? "shield-outline" : "person" // qmllint disable unqualified
-                                color: Theme.mutedText
-                            }
-                        }
+                        onToggled: if (result.view) result.view.catalog.toggle(result.index)
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: result.width - 120
+                        width: resultRow.width - resultCrest.width - resultRow.spacing
+                               - (resultCheck.visible ? resultCheck.width + resultRow.spacing : 0)
                         Text {
                             width: parent.width
                             text: result.name
@@ -237,9 +242,29 @@ Rectangle {
                             color: Theme.mutedText
                         }
                     }
+                    CrestImage {
+                        id: resultCrest
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: 40
+                        path: result.image
+                        circular: result.photo
+                        fillMode: result.photo ? Image.PreserveAspectCrop : Image.PreserveAspectFit
+                        padding: result.photo ? 0 : 4
+                        placeholderColor: Theme.withOpacity(Theme.surfaceContainerHighest, 0.7)
+                        placeholder: result.view ? result.view.placeholder : null
+                    }
                 }
             }
         }
+    }
+
+    Component {
+        id: shieldPlaceholder
+        KitIcon { width: 20; height: 20; size: 20; name: "shield-outline"; color: Theme.mutedText }
+    }
+    Component {
+        id: personPlaceholder
+        KitIcon { width: 20; height: 20; size: 20; name: "person"; color: Theme.mutedText }
     }
 
     Row {
@@ -251,6 +276,8 @@ Rectangle {
         Button {
             objectName: "catalog-add-listed"
             width: (parent.width - 12) / 2
+            height: 44
+            variant: "outlined"
             enabled: picker.pickerModel.canAddListed
             text: picker.pickerModel.addListedLabel
             onClicked: picker.pickerModel.addListed()
@@ -258,6 +285,7 @@ Rectangle {
         Button {
             objectName: "catalog-add-selected"
             width: (parent.width - 12) / 2
+            height: 44
             highlighted: true
             enabled: picker.pickerModel.canAddSelected
             text: picker.pickerModel.addSelectedLabel

@@ -1,51 +1,47 @@
-// The loaded picker reaches this document's id; the linter is told instead.
 import QtQuick
-import QtQuick.Controls
-import Corvane.Theme
+import Corvane.UiKit
+import Corvane.UiKit.Overlays
 import Corvane.Import
 
-// The catalog picker as a modal bottom sheet inside the safe area, at most 640 wide and 80 % of the
-// window high: its surface reaches the window's bottom edge, the picker stands above the bottom
-// inset and clear of the side ones. It shows every picker a flow asks for. A dismissal closes it
-// without items.
-Popup {
-    id: sheet
-    objectName: "sports-catalog-sheet"
-
-    property SportsCatalogPickerModel picker: null
-
-    parent: Overlay.overlay
-    modal: true
-    padding: 0
-    bottomPadding: AppUi.safeAreaBottom
-    // The overlay spans the window, so the window's insets are the sheet's.
-    readonly property real sideLeft: AppUi.safeAreaLeft
-    readonly property real sideRight: AppUi.safeAreaRight
-    width: Math.min(640, parent ? parent.width - sideLeft - sideRight : 640)
-    height: Math.min((parent ? parent.height : 0) * 0.8, (parent ? parent.height : 0) - AppUi.safeAreaTop)
-    x: parent ? sideLeft + (parent.width - sideLeft - sideRight - width) / 2 : 0
-    y: parent ? parent.height - height : 0
-    background: Rectangle { radius: 20; color: Theme.surface }
+// Shows every picker a flow asks for in the kit's modal sheet (at most 640 wide, 80 % of the window
+// high, inside the safe area). A dismissal closes it without items.
+Item {
+    id: host
+    objectName: "sports-catalog-host"
 
     Connections {
         target: SportsCatalogSheets
         function onPickerRequested(picker) {
-            sheet.picker = picker
-            sheet.open()
+            AppSheets.showAppModalSheet(host, host.body, 640, picker).then(() => picker.dismiss())
         }
     }
-    Connections {
-        target: sheet.picker
-        function onFinished() { sheet.close() }
-    }
 
-    onClosed: {
-        if (picker !== null) picker.dismiss()
-        picker = null
-    }
+    readonly property Component body: Component {
+        Item {
+            id: frame
+            objectName: "sports-catalog-sheet"
+            /// The kit's sheet around this body; its data is the picker's model.
+            property var sheet
+            readonly property SportsCatalogPickerModel pickerModel: frame.sheet ? frame.sheet.bodyData : null
+            // The picker fills the room the kit's sheet gives its body: 80 % of the window less
+            // the handle and, outside the sideways chrome, the bottom inset.
+            implicitHeight: frame.sheet ? UiKit.sheetMaxHeight(frame.sheet.parent ? frame.sheet.parent.height : 0)
+                                          - (frame.sheet.landscapeChrome ? 20 : 22) - frame.sheet.insetBottom
+                                        : 0
 
-    contentItem: Loader {
-        active: sheet.picker !== null
-        sourceComponent: SportsCatalogPicker { pickerModel: sheet.picker } // qmllint disable unqualified
+            Connections {
+                target: frame.pickerModel
+                function onFinished() { frame.sheet.done(undefined) }
+            }
+            // Built once the model is there, with it as its own.
+            Repeater {
+                model: frame.pickerModel !== null ? [frame.pickerModel] : []
+                delegate: SportsCatalogPicker {
+                    required property var modelData
+                    anchors.fill: parent
+                    pickerModel: modelData
+                }
+            }
+        }
     }
 }

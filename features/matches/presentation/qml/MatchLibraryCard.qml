@@ -89,8 +89,7 @@ Item {
 
     component Badge: Rectangle {
         id: badge
-        // Qt 6.4 has no bound components: the card comes only through this.
-        readonly property MatchLibraryCard host: card // qmllint disable unqualified
+        required property var host
         property alias text: badgeText.text
         height: 24
         implicitWidth: badgeText.implicitWidth + 20
@@ -109,8 +108,7 @@ Item {
 
     component Overflow: Button {
         id: overflow
-        // Qt 6.4 has no bound components: the card comes only through this.
-        readonly property MatchLibraryCard host: card // qmllint disable unqualified
+        required property var host
         objectName: "match-more-" + overflow.host.matchId
         visible: overflow.host.menuEntries.length > 0
         width: 40
@@ -126,16 +124,17 @@ Item {
             width: !MatchesScreens.cloudAvailable && overflow.host.menuEntries.some(id => id === "share" || id === "remove_access")
                    ? Math.max(implicitWidth, 280) : implicitWidth
             Repeater {
-                model: overflow.host.menuEntries
+                // Each entry goes with the card it acts on.
+                model: Array.from(overflow.host.menuEntries).map(id => ({ id: id, host: overflow.host }))
                 MenuItem {
                     id: entry
-                    // A delegate: the card comes only through this.
-                    readonly property MatchLibraryCard host: card // qmllint disable unqualified
-                    required property string modelData
+                    required property var modelData
+                    readonly property var host: modelData.host
+                    readonly property string entryId: modelData.id
                     // Sharing and removing access need the cloud: they wait for it and say why.
                     readonly property bool waitsForCloud: !MatchesScreens.cloudAvailable
-                                                          && (modelData === "share" || modelData === "remove_access")
-                    objectName: "match-" + modelData + "-" + entry.host.matchId
+                                                          && (entryId === "share" || entryId === "remove_access")
+                    objectName: "match-" + entryId + "-" + entry.host.matchId
                     enabled: !waitsForCloud
                     // A disabled entry takes no hover, so the reason stands under its label.
                     contentItem: Column {
@@ -160,7 +159,7 @@ Item {
                         }
                     }
                     text: {
-                        switch (modelData) {
+                        switch (entry.entryId) {
                         case "share": return Catalog.strings.commonShare
                         case "remove_access": return Catalog.strings.sharingRemoveAccess
                         case "restore": return Catalog.strings.matchesRestore
@@ -170,7 +169,7 @@ Item {
                         default: return Catalog.strings.commonDelete
                         }
                     }
-                    onTriggered: entry.host.entryChosen(entry.host.matchId, modelData)
+                    onTriggered: entry.host.entryChosen(entry.host.matchId, entry.entryId)
                 }
             }
         }
@@ -189,8 +188,7 @@ Item {
     // A side's crest: the team's logo, unframed, or an outlined shield for a missing team.
     component Crest: Item {
         id: crest
-        // Qt 6.4 has no bound components: the card comes only through this.
-        readonly property MatchLibraryCard host: card // qmllint disable unqualified
+        required property var host
         property bool home: true
         property real crestSize: 32
         readonly property bool present: home ? crest.host.hasHome : crest.host.hasAway
@@ -204,12 +202,11 @@ Item {
             path: crest.home ? crest.host.homeLogo : crest.host.awayLogo
             name: crest.home ? crest.host.homeName : crest.host.awayName
             kitColor: crest.home ? crest.host.homeKitColor : crest.host.awayKitColor
-            // The loader builds the shield, and Qt 6.4 has no bound components: the reach to the
-            // crest's size is told to the linter on its line.
+            // The logo's loader builds the shield inside the placeholder's tile, the crest's size.
             placeholder: Component {
                 CrestShield {
                     objectName: "team-logo-placeholder"
-                    crestSize: crest.crestSize // qmllint disable unqualified
+                    crestSize: parent && parent.parent ? parent.parent.width : 0
                 }
             }
         }
@@ -250,11 +247,13 @@ Item {
     // One side of the phone card: the crest, the name under it ("Home" or "Away" when missing).
     component Side: Column {
         id: side
+        required property var host
         property bool home: true
         property string name
         objectName: "match-side-" + (home ? "home" : "away")
         spacing: 6
         Crest {
+            host: side.host
             anchors.horizontalCenter: parent.horizontalCenter
             home: side.home
             crestSize: 52
@@ -275,8 +274,7 @@ Item {
     // status label.
     component KickoffStatusLine: Flow {
         id: statusLine
-        // Qt 6.4 has no bound components: the card comes only through this.
-        readonly property MatchLibraryCard host: card // qmllint disable unqualified
+        required property var host
         spacing: 6
         // The kickoff keeps its whole line; where the mark has no room beside it, the mark wraps
         // under it rather than cutting the date.
@@ -370,7 +368,7 @@ Item {
                     Row {
                         width: (parent.width - vs.width) / 2
                         spacing: 10
-                        Crest { anchors.verticalCenter: parent.verticalCenter; home: true; crestSize: 64 }
+                        Crest { host: card; anchors.verticalCenter: parent.verticalCenter; home: true; crestSize: 64 }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 74
@@ -394,7 +392,7 @@ Item {
                         width: (parent.width - vs.width) / 2
                         spacing: 10
                         layoutDirection: Qt.RightToLeft
-                        Crest { anchors.verticalCenter: parent.verticalCenter; home: false; crestSize: 64 }
+                        Crest { host: card; anchors.verticalCenter: parent.verticalCenter; home: false; crestSize: 64 }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 74
@@ -442,6 +440,7 @@ Item {
                     }
                 }
                 Badge {
+                    host: card
                     objectName: "match-status-" + card.matchId
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: card.statusLabel
@@ -500,7 +499,7 @@ Item {
                     label: Catalog.strings.matchesOpenMatch
                     onActivated: card.openRequested(card.matchId)
                 }
-                Overflow { id: more }
+                Overflow { host: card; id: more }
             }
 
             // Phone card: kind, outlined status and overflow; the two sides around a round "VS"; the
@@ -548,6 +547,7 @@ Item {
                         }
                     }
                     Overflow {
+                        host: card
                         id: phoneMore
                         width: visible ? 40 : 0
                         anchors.verticalCenter: parent.verticalCenter
@@ -555,7 +555,7 @@ Item {
                 }
                 Row {
                     width: parent.width
-                    Side { width: (parent.width - phoneVs.width) / 2; home: true; name: card.homeName }
+                    Side { host: card; width: (parent.width - phoneVs.width) / 2; home: true; name: card.homeName }
                     Rectangle {
                         id: phoneVs
                         anchors.verticalCenter: parent.verticalCenter
@@ -571,7 +571,7 @@ Item {
                             color: Theme.primary
                         }
                     }
-                    Side { width: (parent.width - phoneVs.width) / 2; home: false; name: card.awayName }
+                    Side { host: card; width: (parent.width - phoneVs.width) / 2; home: false; name: card.awayName }
                 }
                 Row {
                     width: parent.width
@@ -629,8 +629,8 @@ Item {
                     id: listCrests
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
-                    Crest { home: true; crestSize: card.compact ? 40 : 64 }
-                    Crest { home: false; crestSize: card.compact ? 40 : 64 }
+                    Crest { host: card; home: true; crestSize: card.compact ? 40 : 64 }
+                    Crest { host: card; home: false; crestSize: card.compact ? 40 : 64 }
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
@@ -662,6 +662,7 @@ Item {
                             sourceComponent: card.page ? card.page.sharedBadge : null
                         }
                         Text {
+                            objectName: "match-card-title"
                             width: parent.width - (card.shared ? 26 : 0)
                             text: card.title
                             textFormat: Text.PlainText
@@ -693,11 +694,13 @@ Item {
                         color: Theme.mutedText
                     }
                     KickoffStatusLine {
+                        host: card
                         visible: card.compact
                         width: parent.width
                     }
                 }
                 Badge {
+                    host: card
                     id: listBadge
                     objectName: "match-status-" + card.matchId
                     anchors.verticalCenter: parent.verticalCenter
@@ -715,6 +718,7 @@ Item {
                     onActivated: card.openRequested(card.matchId)
                 }
                 Overflow {
+                    host: card
                     id: listMore
                     anchors.verticalCenter: parent.verticalCenter
                 }

@@ -164,11 +164,12 @@ Item {
                         id: tabRow
                         spacing: screen.phoneLike ? 14 : 22
                         Repeater {
-                            model: 5
+                            // One entry per tab, each the screen itself.
+                            model: [screen, screen, screen, screen, screen]
                             Item {
                                 id: tab
-                                // A delegate: the screen comes only through this.
-                                readonly property MatchesLibraryScreen host: screen // qmllint disable unqualified
+                                required property var modelData
+                                readonly property var host: modelData
                                 required property int index
                                 objectName: "matches-tab-" + tab.host.tabNames[index]
                                 readonly property bool selected: tab.host.model.tab === index
@@ -245,13 +246,22 @@ Item {
                 y: 8
                 width: parent.width - 2 * barBlock.inset
                 spacing: 8
+                // The width that shows the long hint whole: the hint and the icon's and end's room.
+                TextMetrics {
+                    id: hintMetrics
+                    font: search.font
+                    text: Catalog.strings.matchesSearchHintTeams
+                }
                 TextField {
                     id: search
                     objectName: "matches-search"
+                    readonly property real besideMenus: barFlow.width - layoutToggle.width - menus.implicitWidth - 16
+                    // Beside the menus while the hint fits there; above them otherwise.
                     width: screen.phoneLike
                            ? barFlow.width - layoutToggle.width - filtersButton.width - 16
                              - (screen.landscape ? landscapeCount.width + 8 : 0)
-                           : !screen.narrow ? barFlow.width - layoutToggle.width - menus.width - 16 : barFlow.width
+                           : !screen.narrow && besideMenus >= Math.ceil(hintMetrics.advanceWidth) + leftPadding + rightPadding + 2
+                             ? besideMenus : barFlow.width
                     height: 44
                     // The compact bar, the landscape chrome's included, has the short hint.
                     placeholderText: screen.phoneLike ? Catalog.strings.matchesSearchHint
@@ -312,45 +322,18 @@ Item {
                 }
                 // The way to every filter in the compact layouts: a tune icon on phones, a labelled
                 // button in the landscape chrome.
-                AbstractButton {
+                AppOutlinedButton {
                     id: filtersButton
-                    objectName: "library-filters"
+                    key: "library-filters"
                     visible: screen.phoneLike
-                    width: visible ? (screen.landscape ? filtersRow.implicitWidth + 24 : 44) : 0
-                    height: 44
-                    hoverEnabled: true
-                    onClicked: filterSheet.start()
-                    ToolTip.visible: hovered && !screen.landscape
-                    ToolTip.text: Catalog.strings.commonFilters
-                    Accessible.name: Catalog.strings.commonFilters
-                    background: Rectangle {
-                        radius: screen.landscape ? 8 : 22
-                        color: filtersButton.down ? Theme.menuItemOverlay : "transparent"
-                        border.width: 1
-                        border.color: Theme.controlBorder
-                    }
-                    contentItem: Item { // qmllint disable deferred-property-id
-                        Row {
-                            id: filtersRow
-                            anchors.centerIn: parent
-                            spacing: 8
-                            KitIcon {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: screen.landscape ? 18 : 22
-                                height: width
-                                name: "tune"
-                                color: Theme.onSurface
-                            }
-                            Text {
-                                visible: screen.landscape
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: Catalog.strings.commonFilters
-                                textFormat: Text.PlainText
-                                font: Theme.labelLarge.font
-                                color: Theme.onSurface
-                            }
-                        }
-                    }
+                    width: visible ? implicitWidth : 0
+                    icon: "tune"
+                    iconSize: screen.landscape ? 18 : 22
+                    minimumWidth: 44
+                    horizontalPadding: screen.landscape ? 12 : 11
+                    label: screen.landscape ? Catalog.strings.commonFilters : ""
+                    tooltip: screen.landscape ? "" : Catalog.strings.commonFilters
+                    onActivated: filterSheet.start()
                 }
                 LibraryLayoutToggle {
                     id: layoutToggle
@@ -378,17 +361,16 @@ Item {
             spacing: 8
             bottomPadding: 8
             Repeater {
-                model: screen.phoneLike ? screen.model.chipLabels : []
+                // Each chip goes with its kind and the library it clears.
+                model: screen.phoneLike ? Array.from(screen.model.chipLabels).map((label, i) => ({
+                    label: label, kind: screen.model.chipKinds[i], library: screen.model })) : []
                 AppFilterChip {
                     id: activeChip
-                    // A delegate: the screen comes only through this.
-                    readonly property MatchesLibraryScreen host: screen // qmllint disable unqualified
-                    required property string modelData
-                    required property int index
-                    key: "matches-chip-" + activeChip.host.model.chipKinds[index]
-                    label: modelData
+                    required property var modelData
+                    key: "matches-chip-" + activeChip.modelData.kind
+                    label: activeChip.modelData.label
                     selected: true
-                    onToggled: activeChip.host.model.clearChip(activeChip.host.model.chipKinds[index])
+                    onToggled: activeChip.modelData.library.clearChip(activeChip.modelData.kind)
                 }
             }
         }
@@ -494,25 +476,27 @@ Item {
     Component {
         id: landscapeBar
         Item {
-            width: cards.width // qmllint disable unqualified
-            height: barBlock.height // qmllint disable unqualified
+            readonly property var view: GridView.view
+            width: view ? view.width : 0
+            height: view ? view.barHeight : 0
         }
     }
     Component {
         id: landscapeEmpty
         Item {
             id: emptyRoom
-            // Built by the list as its footer: the screen comes only through this.
-            readonly property MatchesLibraryScreen host: screen // qmllint disable unqualified
-            width: cards.width // qmllint disable unqualified
-            height: screen.model.emptyState === "" ? 0 // qmllint disable unqualified
-                    : Math.max(220, cards.height - (cards.headerItem ? cards.headerItem.height : 0))
-            // qmllint enable unqualified
+            // Built by the list as its footer: the screen comes through the view, once it is known.
+            readonly property var view: GridView.view
+            readonly property var host: view ? view.host : null
+            width: view ? view.width : 0
+            height: !host || host.model.emptyState === "" ? 0
+                    : Math.max(220, view.height - (view.headerItem ? view.headerItem.height : 0))
             EmptyBody {
                 anchors { fill: parent; topMargin: 8 }
-                kind: emptyRoom.host.model.emptyState
-                canWrite: emptyRoom.host.model.canWrite
-                onActed: kind => emptyRoom.host.emptyActed(kind)
+                visible: emptyRoom.host !== null && emptyRoom.host.model.emptyState !== ""
+                kind: emptyRoom.host ? emptyRoom.host.model.emptyState : ""
+                canWrite: emptyRoom.host !== null && emptyRoom.host.model.canWrite
+                onActed: kind => { if (emptyRoom.host) emptyRoom.host.emptyActed(kind) }
             }
         }
     }
@@ -521,6 +505,9 @@ Item {
         id: cards
         // In the landscape chrome the one scroll view of the screen, scrollable even when short.
         objectName: screen.landscape ? "matches-landscape-scroll" : "matches-cards"
+        // What its header, footer and cards reach through their attached view.
+        readonly property var host: screen
+        readonly property real barHeight: barBlock.height
         /// Room inside the view's clip around the cards, where the featured card's glow shows.
         readonly property real glowRoom: screen.phoneLike ? 0 : Math.min(16, screen.sideInset)
         /// The view reaches this far up into the filter bar's empty strip under its controls, so the
@@ -564,17 +551,21 @@ Item {
         Timer { id: restoreTurn; interval: 0; onTriggered: cards.restorePlace() }
         onScrolledChanged: if (placeRestored && !screen.model.sharedPane) screen.model.keptScroll = scrolled
         delegate: MatchLibraryCard {
-            transform: Translate { x: cards.glowRoom } // qmllint disable unqualified
-            width: cards.cellWidth - (cards.columns > 1 ? 12 : 0) // qmllint disable unqualified
-            height: cards.cellHeight - 12 // qmllint disable unqualified
-            listLayout: cards.listLayout // qmllint disable unqualified
-            compact: screen.phoneLike // qmllint disable unqualified
-            onOpenRequested: matchId => screen.model.open(matchId)
-            onEntryChosen: (matchId, entry) => screen.runEntry(matchId, entry)
-            page: screen // qmllint disable unqualified
+            id: cardDelegate
+            readonly property var view: GridView.view
+            transform: Translate { x: cardDelegate.view ? cardDelegate.view.glowRoom : 0 }
+            width: view ? view.cellWidth - (view.columns > 1 ? 12 : 0) : 0
+            height: view ? view.cellHeight - 12 : 0
+            listLayout: view ? view.listLayout : false
+            compact: view !== null && view.host.phoneLike
+            onOpenRequested: matchId => { if (cardDelegate.view) cardDelegate.view.host.model.open(matchId) }
+            onEntryChosen: (matchId, entry) => { if (cardDelegate.view) cardDelegate.view.host.runEntry(matchId, entry) }
+            page: view ? view.host : null
             onSwipeAsked: (matchId, entry) => {
-                screen.swipingId = matchId
-                screen.runEntry(matchId, entry)
+                if (!cardDelegate.view)
+                    return
+                cardDelegate.view.host.swipingId = matchId
+                cardDelegate.view.host.runEntry(matchId, entry)
             }
         }
     }
@@ -670,18 +661,12 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
         }
-        footer: DialogButtonBox {
-            Button { text: Catalog.strings.commonCancel; onClicked: chooser.reject() }
-            // Only a home club linked to the sports-data catalog has fixtures to offer.
-            Button {
-                objectName: "matches-new-import"
-                text: Catalog.strings.matchesImportFixtures
-                enabled: screen.model.canImportFixtures
-                onClicked: {
-                    chooser.close()
-                    screen.model.searchFixtures()
-                }
-            }
+        // The buttons at their own widths from the end, wrapping where the dialog is too narrow:
+        // a box of equal widths would cut the longest label.
+        footer: Flow {
+            padding: 12
+            spacing: 8
+            layoutDirection: Qt.RightToLeft
             Button {
                 objectName: "matches-new-blank"
                 text: Catalog.strings.commonCreate
@@ -692,6 +677,17 @@ Item {
                         blank.start()
                 }
             }
+            // Only a home club linked to the sports-data catalog has fixtures to offer.
+            Button {
+                objectName: "matches-new-import"
+                text: Catalog.strings.matchesImportFixtures
+                enabled: screen.model.canImportFixtures
+                onClicked: {
+                    chooser.close()
+                    screen.model.searchFixtures()
+                }
+            }
+            Button { objectName: "matches-new-cancel"; text: Catalog.strings.commonCancel; onClicked: chooser.reject() }
         }
     }
 
@@ -835,7 +831,7 @@ Item {
                 objectName: "matches-fixture-" + fixtureId
                 width: ListView.view.width
                 checked: ticked
-                onToggled: screen.model.fixtures.toggle(index) // qmllint disable unqualified
+                onToggled: fixtureRow.ListView.view.model.toggle(index)
                 contentItem: Column {
                     rightPadding: fixtureRow.indicator.width + fixtureRow.spacing
                     Text {

@@ -164,12 +164,16 @@ Item {
                         }
                     }
                     PanelIconButton {
+                        ink: area.inkColour
+                        mutedInk: area.mutedColour
                         objectName: "playsage-collapse"
                         iconName: area.model && area.model.collapsed ? "expand-less" : "expand-more"
                         tip: area.tr(area.model && area.model.collapsed ? "expandPanel" : "collapsePanel")
                         onClicked: area.model.toggleCollapsed()
                     }
                     PanelIconButton {
+                        ink: area.inkColour
+                        mutedInk: area.mutedColour
                         objectName: "playsage-clear"
                         visible: area.model !== null && !area.model.collapsed
                         iconName: "restart"
@@ -178,6 +182,8 @@ Item {
                         onClicked: area.model.newConversation()
                     }
                     PanelIconButton {
+                        ink: area.inkColour
+                        mutedInk: area.mutedColour
                         objectName: "playsage-close"
                         iconName: "close"
                         tip: area.tr("close")
@@ -238,19 +244,19 @@ Item {
                                 font.pixelSize: 12
                             }
                             Repeater {
+                                // Each tile carries the panel, so the delegate reaches it through its model.
                                 model: [
-                                    { tile: "formation", icon: "grid", label: "formationLabel" },
-                                    { tile: "build", icon: "arrow-upward", label: "buildLabel" },
-                                    { tile: "analyze", icon: "search", label: "analyzeLabel" },
-                                    { tile: "select", icon: "checklist", label: "selectLabel" }
+                                    { host: area, tile: "formation", icon: "grid", label: "formationLabel" },
+                                    { host: area, tile: "build", icon: "arrow-upward", label: "buildLabel" },
+                                    { host: area, tile: "analyze", icon: "search", label: "analyzeLabel" },
+                                    { host: area, tile: "select", icon: "checklist", label: "selectLabel" }
                                 ]
                                 delegate: ItemDelegate {
                                     id: tileDelegate
-                                    // A delegate: the panel comes only through this.
-                                    readonly property PlaysagePanel host: area // qmllint disable unqualified
                                     required property var modelData
+                                    readonly property PlaysagePanel host: modelData.host
                                     objectName: "playsage-quick-" + modelData.tile
-                                    width: sections.width // qmllint disable unqualified
+                                    width: parent ? parent.width : 0
                                     enabled: tileDelegate.host.model !== null && !tileDelegate.host.model.busy && !tileDelegate.host.model.listening
                                     onClicked: tileDelegate.host.model.pickQuickPrompt(modelData.tile)
                                     background: Rectangle { radius: 14; color: tileDelegate.down ? tileDelegate.host.containerColour : tileDelegate.host.highestColour }
@@ -283,9 +289,9 @@ Item {
                                 required property string text
                                 objectName: "playsage-message-" + index
                                 // The unwrapped width decides the bubble's, so wrapping never feeds back.
-                                width: Math.min(sections.width * 0.88, natural.implicitWidth + 24) // qmllint disable unqualified
+                                width: Math.min((parent ? parent.width : 0) * 0.88, natural.implicitWidth + 24)
                                 height: bubbleText.implicitHeight + 16
-                                x: role === "user" ? sections.width - width : 0 // qmllint disable unqualified
+                                x: role === "user" && parent ? parent.width - width : 0
                                 radius: 16
                                 color: role === "user" ? bubble.host.containerColour : bubble.host.highestColour
                                 Text {
@@ -365,6 +371,8 @@ Item {
                     spacing: 8
                     PanelIconButton {
                         id: micButton
+                        ink: area.inkColour
+                        mutedInk: area.mutedColour
                         objectName: "playsage-mic"
                         iconName: ""
                         tip: area.tr(area.model && (area.model.listening || area.model.voiceStarting) ? "stop" : "mic")
@@ -442,6 +450,9 @@ Item {
         /// A UI kit icon; none for a button that draws its own.
         property string iconName
         property string tip
+        /// The panel's inks, given where the button stands: an inline component cannot reach them.
+        property color ink
+        property color mutedInk
         implicitWidth: 36
         implicitHeight: 36
         contentItem: Item {
@@ -450,7 +461,7 @@ Item {
                 width: 20; height: 20; size: 20
                 visible: iconButton.iconName.length > 0
                 name: iconButton.iconName
-                color: iconButton.enabled ? area.inkColour : area.mutedColour // qmllint disable unqualified
+                color: iconButton.enabled ? iconButton.ink : iconButton.mutedInk
             }
         }
         ToolTip.visible: hovered

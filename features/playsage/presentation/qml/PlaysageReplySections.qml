@@ -25,15 +25,15 @@ Column {
         spacing: 6
         visible: root.panel !== null && root.panel.choices.length > 0
         Repeater {
-            model: root.panel ? root.panel.choices : []
+            // Each entry carries the sections, so the delegate reaches them through its model.
+            model: Array.from(root.panel ? root.panel.choices : [], text => ({ host: root, text: text }))
             delegate: Button {
                 id: choiceButton
-                // A delegate: the sections come only through this.
-                readonly property PlaysageReplySections host: root // qmllint disable unqualified
                 required property int index
-                required property string modelData
+                required property var modelData
+                readonly property PlaysageReplySections host: modelData.host
                 objectName: "playsage-choice-" + index
-                text: modelData
+                text: modelData.text
                 enabled: choiceButton.host.panel !== null && !choiceButton.host.panel.busy
                 onClicked: choiceButton.host.panel.pickChoice(index)
             }
@@ -47,14 +47,13 @@ Column {
         visible: root.panel !== null && root.panel.assumptions.length > 0
         Text { text: root.tr("assumptions"); textFormat: Text.PlainText; color: root.inkColour; font.bold: true; font.pixelSize: 13 }
         Repeater {
-            model: root.panel ? root.panel.assumptions : []
+            model: Array.from(root.panel ? root.panel.assumptions : [], text => ({ host: root, text: text }))
             delegate: Text {
                 id: suggestion
-                // A delegate: the sections come only through this.
-                readonly property PlaysageReplySections host: root // qmllint disable unqualified
-                required property string modelData
+                required property var modelData
+                readonly property PlaysageReplySections host: modelData.host
                 width: suggestion.host.width
-                text: modelData
+                text: modelData.text
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: suggestion.host.mutedColour
@@ -102,11 +101,13 @@ Column {
 
         ReviewList {
             objectName: "playsage-review-players"
+            host: root
             title: root.panel ? root.panel.playersTitle : ""
             rows: root.panel ? root.panel.reviewPlayers : null
         }
         ReviewList {
             objectName: "playsage-review-actions"
+            host: root
             title: root.panel ? root.panel.actionsTitle : ""
             rows: root.panel ? root.panel.reviewActions : null
         }
@@ -114,7 +115,8 @@ Column {
         Button {
             objectName: "playsage-apply"
             width: root.width
-            text: (root.panel && root.panel.applied ? "✓ " : "✦ ") + root.tr(root.panel && root.panel.applied ? "applied" : "apply")
+            icon.name: root.panel && root.panel.applied ? "check" : "sparkles"
+            text: root.tr(root.panel && root.panel.applied ? "applied" : "apply")
             enabled: root.panel !== null && !root.panel.busy && !root.panel.applied
             onClicked: root.panel.apply()
         }
@@ -135,7 +137,8 @@ Column {
         }
         Button {
             objectName: "playsage-apply-view"
-            text: (root.panel && root.panel.applied ? "✓ " : "◉ ") + root.tr(root.panel && root.panel.applied ? "viewApplied" : "applyView")
+            icon.name: root.panel && root.panel.applied ? "check" : "camera"
+            text: root.tr(root.panel && root.panel.applied ? "viewApplied" : "applyView")
             enabled: root.panel !== null && !root.panel.busy && !root.panel.applied
             onClicked: root.panel.apply()
         }
@@ -143,12 +146,12 @@ Column {
 
     component ReviewList: Column {
         id: list
-        // Qt 6.4 has no bound components: the sections come only through this.
-        readonly property PlaysageReplySections host: root // qmllint disable unqualified
+        // Set where the list is used: an inline component cannot reach the document's ids.
+        property var host: null
         property string title
         property PlaysageRowModel rows: null
         property bool expanded: false
-        width: list.host.width
+        width: list.host ? list.host.width : 0
         ItemDelegate {
             objectName: list.objectName + "-toggle"
             width: list.width
@@ -156,7 +159,7 @@ Column {
             contentItem: Text {
                 text: (list.expanded ? "▾  " : "▸  ") + list.title
                 textFormat: Text.PlainText
-                color: list.host.inkColour
+                color: list.host ? list.host.inkColour : "transparent"
                 font.pixelSize: 12
                 font.bold: true
             }

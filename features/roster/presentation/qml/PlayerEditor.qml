@@ -30,6 +30,12 @@ Rectangle {
     objectName: asSheet ? "player-editor-sheet" : (twoPanes ? "player-editor-landscape" : "player-editor-page")
     color: asSheet ? Theme.surface : Theme.background
 
+    // As a page the editor keeps its bars out of the system's insets; a sheet has its own.
+    readonly property real safeTop: asSheet ? 0 : SafeArea.top
+    readonly property real safeLeft: asSheet ? 0 : SafeArea.left
+    readonly property real safeRight: asSheet ? 0 : SafeArea.right
+    readonly property real safeBottom: asSheet ? 0 : SafeArea.bottom
+
     Connections {
         target: editor.editorModel
         function onSaved() { editor.closeRequested() }
@@ -55,9 +61,9 @@ Rectangle {
     Row {
         id: topBar
         visible: !editor.asSheet
-        x: 8
-        y: 8
-        width: editor.width - 24
+        x: 8 + editor.safeLeft
+        y: 8 + editor.safeTop
+        width: editor.width - 24 - editor.safeLeft - editor.safeRight
         height: visible ? 48 : 0
         spacing: 8
         ToolIconButton {
@@ -89,11 +95,13 @@ Rectangle {
     }
 
     Flickable {
+        id: form
         anchors.top: topBar.bottom
         anchors.bottom: sheetFooter.top
-        width: parent.width
+        x: editor.safeLeft
+        width: parent.width - editor.safeLeft - editor.safeRight
         contentWidth: width
-        contentHeight: body.implicitHeight + 32
+        contentHeight: body.implicitHeight + 32 + editor.safeBottom
         clip: true
 
         Row {
@@ -109,10 +117,9 @@ Rectangle {
                 visible: editor.twoPanes
                 width: visible ? 248 : 0
                 spacing: 12
+                // At its own size: the token's ring and its number badge reach past the marker's side.
                 PlayerMarker {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 72
-                    height: 72
                     shape: "circle"
                     markerSize: 64
                     showName: false
@@ -144,11 +151,11 @@ Rectangle {
                     color: Theme.onSurface
                 }
                 Item { id: catalogSlot; width: parent.width; height: childrenRect.height; visible: !editor.twoPanes }
+                // At its own size: the token's ring and its number badge reach past the marker's side.
                 PlayerMarker {
+                    objectName: "player-editor-preview"
                     visible: !editor.twoPanes
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: editor.asSheet ? 48 : 80
-                    height: width
                     shape: "circle"
                     markerSize: editor.asSheet ? 40 : 72
                     showName: false
@@ -247,7 +254,7 @@ Rectangle {
                 Row {
                     width: parent.width
                     spacing: 12
-                    readonly property real dateWidth: editor.editorModel.ageText !== "" ? (width - 12) * 0.6 : width
+                    readonly property real dateWidth: editor.editorModel && editor.editorModel.ageText !== "" ? (width - 12) * 0.6 : width
                     Column {
                         width: parent.dateWidth
                         spacing: 4
@@ -327,9 +334,12 @@ Rectangle {
                 }
                 Item { id: photoSlot; width: parent.width; height: childrenRect.height; visible: !editor.twoPanes }
                 Text {
+                    id: saveError
                     objectName: "player-editor-error"
                     width: parent.width
                     visible: editor.editorModel.error !== ""
+                    // A failed save reports below the fields: the form scrolls it into sight.
+                    onTextChanged: if (text !== "") revealError.restart()
                     wrapMode: Text.WordWrap
                     text: editor.editorModel.error
                     textFormat: Text.PlainText
@@ -338,6 +348,22 @@ Rectangle {
                 }
                 Item { id: deleteSlot; width: parent.width; height: childrenRect.height; visible: !editor.twoPanes }
             }
+        }
+    }
+
+    // Once the error's text is laid out, the form scrolls just far enough to show it whole.
+    Timer {
+        id: revealError
+        interval: 0
+        onTriggered: {
+            fields.forceLayout()
+            body.forceLayout()
+            const bottom = saveError.mapToItem(body, 0, saveError.height).y + body.y + 16
+            const top = saveError.mapToItem(body, 0, 0).y + body.y - 16
+            if (bottom > form.contentY + form.height)
+                form.contentY = Math.min(Math.max(0, form.contentHeight - form.height), bottom - form.height)
+            else if (top < form.contentY)
+                form.contentY = Math.max(0, top)
         }
     }
 
@@ -415,6 +441,7 @@ Rectangle {
         onAccepted: editor.editorModel.answerImagePick(selectedFile)
         onRejected: editor.editorModel.cancelPhoto()
     }
+    FilePickerTheme { dialog: imageFiles }
 
     PlayerPhotoCropController { id: cropController }
     PlayerPhotoCropDialog {

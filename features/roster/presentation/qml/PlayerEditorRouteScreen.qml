@@ -1,4 +1,3 @@
-// The loaded editor reaches this document's ids; the linter is told instead.
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -33,13 +32,14 @@ Rectangle {
     readonly property PlayerEditorPage page:
         RosterScreens.playerEditor(inputs && inputs.teamId ? inputs.teamId : "", inputs && inputs.playerId ? inputs.playerId : "", screen)
 
-    Loader {
-        anchors.fill: parent
-        active: screen.page.editorModel !== null
-        sourceComponent: PlayerEditor {
+    // The editor, once its model is there, built with this screen as its model.
+    Repeater {
+        model: screen.page.editorModel !== null ? [screen] : []
+        delegate: PlayerEditor {
             id: routeEditor
-            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-            readonly property PlayerEditorRouteScreen host: screen // qmllint disable unqualified
+            required property var modelData
+            readonly property var host: modelData
+            anchors.fill: parent
             editorModel: routeEditor.host.page.editorModel
             presentation: AppUi.usePhoneLandscapeChrome ? "landscape" : "page"
             onCloseRequested: RosterScreens.back()

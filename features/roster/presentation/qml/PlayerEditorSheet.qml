@@ -36,27 +36,25 @@ Item {
         function onCatalogNotice(key) { AppToast.show(host, Catalog.strings[key], "error") }
     }
 
-    // The sheet builds this body; Qt 6.4 has no bound components, so its reaches to the host
-    // are told to the linter on their lines.
     readonly property Component body: Component {
         Item {
             id: frame
-            // The sheet builds this: Qt 6.4 hands such a component no properties before its bindings run.
+            // The kit's sheet hands its body nothing but itself: the host is reached by id.
             readonly property PlayerEditorSheet owner: host // qmllint disable unqualified
             property var sheet
             objectName: "player-editor-dialog"
             implicitHeight: AppSheets.maxHeightOf(frame.owner) - 22
-            Loader {
-                anchors.fill: parent
-                active: frame.owner.page !== null && frame.owner.page.editorModel !== null
-                sourceComponent: PlayerEditor {
+            // The editor, once its model is there, built with this frame as its model.
+            Repeater {
+                model: frame.owner.page !== null && frame.owner.page.editorModel !== null ? [frame] : []
+                delegate: PlayerEditor {
                     id: sheetEditor
-                    // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-                    readonly property PlayerEditorSheet owner: host // qmllint disable unqualified
-                    editorModel: sheetEditor.owner.page.editorModel
+                    required property var modelData
+                    anchors.fill: parent
+                    editorModel: sheetEditor.modelData.owner.page.editorModel
                     presentation: "sheet"
-                    onCloseRequested: frame.sheet.done(true) // qmllint disable unqualified
-                    onCatalogRequested: RosterScreens.searchCatalog(sheetEditor.owner.page.editorModel)
+                    onCloseRequested: sheetEditor.modelData.sheet.done(true)
+                    onCatalogRequested: RosterScreens.searchCatalog(sheetEditor.editorModel)
                 }
             }
             BusyIndicator {

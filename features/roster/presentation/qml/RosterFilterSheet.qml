@@ -1,5 +1,3 @@
-// The chips' delegates reach this document's ids; the runtime of this Qt refuses bound
-// components, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -113,23 +111,22 @@ Column {
                         width: parent.width
                         spacing: 8
                         Repeater {
-                            model: sheet.sheetModel ? sheet.sheetModel.lineChips : []
+                            // Each chip goes with the draft it changes.
+                            model: sheet.sheetModel ? Array.from(sheet.sheetModel.lineChips).map(c => ({ chip: c, draft: sheet.sheetModel })) : []
                             AppFilterChip {
                                 required property var modelData
-                                key: modelData.key
-                                label: modelData.label
-                                selected: modelData.selected
-                                onToggled: sheet.sheetModel.tapLine(modelData.code) // qmllint disable unqualified
+                                key: modelData.chip.key
+                                label: modelData.chip.label
+                                selected: modelData.chip.selected
+                                onToggled: modelData.draft.tapLine(modelData.chip.code)
                             }
                         }
                     }
                 }
                 // Beside Line with the landscape chrome; below Position otherwise.
-                Loader {
-                    active: sheet.landscapeChrome
-                    visible: active
-                    width: (parent.width - 16) / 2
-                    sourceComponent: sortSection
+                Repeater {
+                    model: sheet.landscapeChrome ? [sheet] : []
+                    delegate: sortSection
                 }
             }
 
@@ -141,23 +138,21 @@ Column {
                     width: parent.width
                     spacing: 8
                     Repeater {
-                        model: sheet.sheetModel ? sheet.sheetModel.positionChips : []
+                        model: sheet.sheetModel ? Array.from(sheet.sheetModel.positionChips).map(c => ({ chip: c, draft: sheet.sheetModel })) : []
                         AppFilterChip {
                             required property var modelData
-                            key: modelData.key
-                            label: modelData.label
-                            selected: modelData.selected
-                            onToggled: sheet.sheetModel.tapPosition(modelData.code) // qmllint disable unqualified
+                            key: modelData.chip.key
+                            label: modelData.chip.label
+                            selected: modelData.chip.selected
+                            onToggled: modelData.draft.tapPosition(modelData.chip.code)
                         }
                     }
                 }
             }
 
-            Loader {
-                active: !sheet.landscapeChrome
-                visible: active
-                width: parent.width
-                sourceComponent: sortSection
+            Repeater {
+                model: sheet.landscapeChrome ? [] : [sheet]
+                delegate: sortSection
             }
         }
     }
@@ -166,8 +161,10 @@ Column {
         id: sortSection
         Column {
             id: sortColumn
-            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-            readonly property RosterFilterSheet host: sheet // qmllint disable unqualified
+            // Built with this sheet as its model: beside Line sideways, else across the body.
+            required property var modelData
+            readonly property var host: modelData
+            width: parent ? (host.landscapeChrome ? (parent.width - 16) / 2 : parent.width) : 0
             spacing: 8
             SectionLabel { text: Catalog.strings.matchesFilterSortBy.toUpperCase() }
             AppSegmentedControl {

@@ -61,6 +61,7 @@ Rectangle {
             width: parent.width - marker.width - 12 - 24 - 12 - (card.selectionMode ? 52 : 0)
             spacing: 2
             Text {
+                objectName: "player-card-name"
                 width: parent.width
                 text: card.name
                 textFormat: Text.PlainText

@@ -1,5 +1,3 @@
-// The players' delegates reach this document's ids; the runtime of this Qt refuses bound
-// components, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -407,10 +405,12 @@ Rectangle {
             cellWidth: screen.landscape ? width / 2 : width
             cellHeight: screen.landscape ? 84 : 80
             model: screen.rosterModel.players
+            // What the rows reach through their attached view.
+            readonly property var host: screen
             delegate: Item {
                 id: cell
-                // A delegate: the screen comes only through this.
-                readonly property RosterScreen host: screen // qmllint disable unqualified
+                readonly property var view: GridView.view
+                readonly property var host: view ? view.host : null
                 required property string playerId
                 required property string name
                 required property string meta
@@ -418,16 +418,16 @@ Rectangle {
                 required property bool selected
                 required property string photo
                 required property bool archived
-                width: players.cellWidth // qmllint disable unqualified
-                height: players.cellHeight // qmllint disable unqualified
+                width: view ? view.cellWidth : 0
+                height: view ? view.cellHeight : 0
                 // Towards the start asks to delete; the row leaves only once the archive is stored.
                 SwipeToDelete {
                     id: playerSwipe
                     objectName: "player-swipe-" + cell.name + "-" + cell.shirtNumber
-                    x: cell.host.landscape ? 6 : 0
-                    width: parent.width - (cell.host.landscape ? 12 : 0)
+                    x: cell.host && cell.host.landscape ? 6 : 0
+                    width: parent.width - (cell.host && cell.host.landscape ? 12 : 0)
                     height: playerCard.implicitHeight
-                    deletable: cell.host.rosterModel.canWrite && !cell.host.rosterModel.selecting
+                    deletable: cell.host !== null && cell.host.rosterModel.canWrite && !cell.host.rosterModel.selecting
                     onDeleteRequested: cell.host.askDeletePlayer(cell.playerId, cell.name)
                     Connections {
                         target: cell.host
@@ -445,7 +445,7 @@ Rectangle {
                         selected: cell.selected
                         photo: cell.photo
                         archived: cell.archived
-                        selectionMode: cell.host.rosterModel.selecting
+                        selectionMode: cell.host !== null && cell.host.rosterModel.selecting
                         onTapped: cell.host.rosterModel.selecting ? cell.host.rosterModel.toggleSelected(cell.playerId)
                                                                : cell.host.openPlayer(cell.playerId)
                         onLongPressed: if (cell.host.rosterModel.canWrite) cell.host.rosterModel.longPress(cell.playerId)
@@ -488,7 +488,7 @@ Rectangle {
         property string confirmKey
         signal confirmed()
         anchors.centerIn: parent
-        width: Math.min(screen.width - 32, 420) // qmllint disable unqualified
+        width: Math.min((parent ? parent.width : 452) - 32, 420)
         modal: true
         Label {
             objectName: confirm.objectName + "-message"
@@ -539,6 +539,7 @@ Rectangle {
         id: filterSheet
         objectName: "roster-filters-host"
         property RosterFilterSheetModel draft: null
+        readonly property bool landscape: screen.landscape
         function start() {
             draft = screen.rosterModel.openFilterSheet()
             AppSheets.showAppModalSheet(screen, sheetBody, screen.landscape ? 720 : 640)
@@ -547,9 +548,12 @@ Rectangle {
         Component {
             id: sheetBody
             RosterFilterSheet {
+                id: filtersBody
+                // The kit's sheet hands its body nothing but itself: its host is reached by id.
+                readonly property var owner: filterSheet // qmllint disable unqualified
                 width: parent ? parent.width : 0
-                sheetModel: filterSheet.draft // qmllint disable unqualified
-                landscapeChrome: screen.landscape // qmllint disable unqualified
+                sheetModel: filtersBody.owner.draft
+                landscapeChrome: filtersBody.owner.landscape
             }
         }
     }

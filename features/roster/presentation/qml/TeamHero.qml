@@ -1,5 +1,3 @@
-// The metrics' and chips' delegates reach this document's ids; the runtime of this Qt refuses
-// bound components, so the linter is told instead.
 import QtQuick
 import Qt5Compat.GraphicalEffects // qmllint disable import
 import Corvane.Theme
@@ -23,7 +21,7 @@ Rectangle {
     readonly property string kitColor: rosterModel.teamKitColor
 
     objectName: "team-hero"
-    implicitHeight: body.implicitHeight + 2 * padding
+    implicitHeight: (bodies.count > 0 && bodies.itemAt(0) ? bodies.itemAt(0).implicitHeight : 0) + 2 * padding
     radius: 16
     color: Theme.surface
     Accessible.role: Accessible.Grouping
@@ -76,64 +74,73 @@ Rectangle {
     }
 
     // One body at a time: the stacked one, or the single row of a phone held sideways.
-    Loader {
-        id: body
+    // Built with the hero as its model: a delegate has it before its bindings run.
+    Item {
         x: hero.padding
         y: hero.padding
         width: hero.width - 2 * hero.padding
-        sourceComponent: hero.landscape ? landscapeBody : stackedBody
+        height: hero.height - 2 * hero.padding
+        Repeater {
+            id: bodies
+            model: [hero]
+            delegate: hero.landscape ? landscapeBody : stackedBody
+        }
     }
 
     Component {
         id: stackedBody
         Column {
             id: stacked
-            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-            readonly property TeamHero host: hero // qmllint disable unqualified
+            required property var modelData
+            readonly property var host: modelData
+            width: parent ? parent.width : 0
             spacing: stacked.host.phoneLike ? 12 : 16
 
             Row {
                 width: parent.width
                 spacing: 16
                 Identity {
+                    host: stacked.host
                     width: parent.width - stackedLogo.width - 16
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Logo { id: stackedLogo }
+                Logo { id: stackedLogo; host: stacked.host }
             }
-            LineCounts { width: parent.width; flat: false }
+            LineCounts { host: stacked.host; width: parent.width; flat: false }
             Flow {
                 objectName: "team-hero-positions"
                 width: parent.width
                 visible: !stacked.host.phoneLike && stacked.host.rosterModel.positionChips.length > 0
                 spacing: 8
                 Repeater {
-                    model: stacked.host.rosterModel.positionChips
+                    // Each chip goes with the roster it filters.
+                    model: Array.from(stacked.host.rosterModel.positionChips).map(c => ({ chip: c, roster: stacked.host.rosterModel }))
                     Rectangle {
                         id: chip
                         required property var modelData
-                        objectName: "hero-position-" + modelData.code
+                        readonly property var entry: modelData.chip
+                        objectName: "hero-position-" + entry.code
                         width: chipText.implicitWidth + 24
                         height: 32
                         radius: 16
-                        color: modelData.selected ? Theme.withOpacity(Theme.primary, Theme.dark ? 0.24 : 0.12)
+                        color: entry.selected ? Theme.withOpacity(Theme.primary, Theme.dark ? 0.24 : 0.12)
                                                   : Theme.surfaceContainerHighest
-                        border.color: modelData.selected ? Theme.primary : Theme.outlineVariant
+                        border.color: entry.selected ? Theme.primary : Theme.outlineVariant
                         Accessible.role: Accessible.Button
                         Accessible.checkable: true
-                        Accessible.checked: modelData.selected
-                        Accessible.name: modelData.accessibleName
+                        Accessible.checked: entry.selected
+                        Accessible.name: entry.accessibleName
                         Text {
                             id: chipText
                             anchors.centerIn: parent
-                            text: chip.modelData.label
+                            text: chip.entry.label
                             textFormat: Text.PlainText
                             font.family: Theme.labelLarge.font.family
                             font.pixelSize: Theme.labelLarge.font.pixelSize
-                            font.weight: chip.modelData.selected ? Font.DemiBold : Font.Normal
-                            color: chip.modelData.selected ? Theme.primary : Theme.onSurface
+                            font.weight: chip.entry.selected ? Font.DemiBold : Font.Normal
+                            color: chip.entry.selected ? Theme.primary : Theme.onSurface
                         }
-                        TapHandler { onTapped: hero.rosterModel.tapPosition(chip.modelData.code) } // qmllint disable unqualified
+                        TapHandler { onTapped: chip.modelData.roster.tapPosition(chip.entry.code) }
                     }
                 }
             }
@@ -144,18 +151,20 @@ Rectangle {
         id: landscapeBody
         Row {
             id: landscapeRow
+            required property var modelData
+            readonly property var host: modelData
+            width: parent ? parent.width : 0
             spacing: 12
             readonly property real share: (width - 52 - 2 * spacing) / 3
-            Logo { anchors.verticalCenter: parent.verticalCenter }
-            Identity { width: landscapeRow.share; anchors.verticalCenter: parent.verticalCenter }
-            LineCounts { width: 2 * landscapeRow.share; anchors.verticalCenter: parent.verticalCenter; flat: true }
+            Logo { host: landscapeRow.host; anchors.verticalCenter: parent.verticalCenter }
+            Identity { host: landscapeRow.host; width: landscapeRow.share; anchors.verticalCenter: parent.verticalCenter }
+            LineCounts { host: landscapeRow.host; width: 2 * landscapeRow.share; anchors.verticalCenter: parent.verticalCenter; flat: true }
         }
     }
 
     component Logo: TeamLogo {
         id: logo
-        // Built inside the bodies a Loader makes, which reach the hero only through this.
-        readonly property TeamHero host: hero // qmllint disable unqualified
+        required property var host
         objectName: "team-hero-logo"
         size: logo.host.logoSize
         framed: true
@@ -166,8 +175,7 @@ Rectangle {
 
     component Identity: Column {
         id: identity
-        // Built inside the bodies a Loader makes, which reach the hero only through this.
-        readonly property TeamHero host: hero // qmllint disable unqualified
+        required property var host
         spacing: identity.host.landscape ? 4 : 8
         Rectangle {
             objectName: "team-hero-badge-pill"
@@ -215,19 +223,19 @@ Rectangle {
 
     component LineCounts: Row {
         id: metrics
-        // Built inside the bodies a Loader makes, which reach the hero only through this.
-        readonly property TeamHero host: hero // qmllint disable unqualified
+        required property var host
         required property bool flat
         spacing: 8
         Repeater {
-            model: metrics.host.rosterModel.lineMetrics
+            // Each metric goes with the row it stands in.
+            model: Array.from(metrics.host.rosterModel.lineMetrics).map(m => ({ metric: m, counts: metrics }))
             Rectangle {
                 id: metric
-                // A delegate: the counts and the hero come only through this.
-                readonly property LineCounts counts: metrics // qmllint disable unqualified
                 required property var modelData
-                readonly property bool selected: modelData.selected
-                objectName: "hero-line-" + modelData.code
+                readonly property var counts: modelData.counts
+                readonly property var entry: modelData.metric
+                readonly property bool selected: entry.selected
+                objectName: "hero-line-" + entry.code
                 width: (metric.counts.width - 8 * (metric.counts.host.rosterModel.lineMetrics.length - 1)) / metric.counts.host.rosterModel.lineMetrics.length
                 height: metric.counts.flat ? 44 : 68
                 radius: 12
@@ -238,12 +246,12 @@ Rectangle {
                 Accessible.role: Accessible.Button
                 Accessible.checkable: true
                 Accessible.checked: selected
-                Accessible.name: modelData.count + " " + modelData.label
+                Accessible.name: entry.count + " " + entry.label
                 Column {
                     anchors.centerIn: parent
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: metric.modelData.count
+                        text: metric.entry.count
                         textFormat: Text.PlainText
                         font: metric.counts.flat ? Theme.titleMedium.font : Theme.headlineSmall.font
                         color: metric.selected ? Theme.primary : Theme.onSurface
@@ -256,13 +264,13 @@ Rectangle {
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 9
                         elide: Text.ElideRight
-                        text: metric.modelData.label
+                        text: metric.entry.label
                         textFormat: Text.PlainText
                         font: Theme.bodySmall.font
                         color: metric.selected ? Theme.primary : Theme.onSurfaceVariant
                     }
                 }
-                TapHandler { onTapped: metric.counts.host.rosterModel.tapLine(metric.modelData.code) }
+                TapHandler { onTapped: metric.counts.host.rosterModel.tapLine(metric.entry.code) }
             }
         }
     }

@@ -1,7 +1,6 @@
 #include "features/roster/presentation/widgets/player_photo_crop.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -11,44 +10,16 @@ namespace corvane::roster {
 
 QByteArray PlayerPhotoCrop::preparePlayerPhotoBytes(const QByteArray& bytes) {
     if (bytes.size() > PhotoProcessor::kMaxInputBytes) {
-        throw PhotoProcessingError(PhotoProcessor::kTooLargeMessage);
+        throw PhotoProcessingError(ImageRefusal::FileTooLarge);
     }
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    const QSize raw = reader.canRead() ? reader.size() : QSize();
-    if (!raw.isValid() || raw.isEmpty()) {
-        throw PhotoProcessingError(PhotoProcessor::kUnsupportedMessage);
-    }
-    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    const QSize target = PhotoProcessor::fittedSize(turned ? raw.transposed() : raw, kPreparedMaxSide);
-    const QSize decodeSize = turned ? target.transposed() : target;
-    const bool scaledDecoding = decodeSize != raw && reader.supportsOption(QImageIOHandler::ScaledSize);
-    // Scaled decoding (JPEG) decodes at most twice the target per side before its final scale.
-    const double pixels = scaledDecoding ? 4.0 * decodeSize.width() * decodeSize.height()
-                                         : static_cast<double>(raw.width()) * raw.height();
-    if (pixels * 4 > static_cast<double>(kMaxDecodedBytes)) {
-        throw PhotoProcessingError(PhotoProcessor::kUnsupportedMessage);
-    }
-    if (scaledDecoding) {
-        reader.setScaledSize(decodeSize);
-    }
-    QImage image = reader.read();
-    if (image.isNull()) {
-        throw PhotoProcessingError(PhotoProcessor::kUnsupportedMessage);
-    }
-    if (image.size() != target) {
-        image = PhotoProcessor::fit(image, kPreparedMaxSide);
-    }
+    const QImage image =
+        PhotoProcessor::fit(PhotoProcessor::decode(bytes, kPreparedMaxSide, kMaxDecodedBytes), kPreparedMaxSide);
     QByteArray png;
     QBuffer out(&png);
     out.open(QIODevice::WriteOnly);
     // A light compression: the bytes only travel to the dialog, and the level decides the time.
     if (!image.save(&out, "PNG", kPreparedPngQuality) || png.isEmpty()) {
-        throw PhotoProcessingError(PhotoProcessor::kUnsupportedMessage);
+        throw PhotoProcessingError(ImageRefusal::Unsupported);
     }
     return png;
 }

@@ -26,8 +26,8 @@ inline constexpr qint64 kMaxDecodedBytes = 256LL * 1024 * 1024;
 inline constexpr int kPreparedPngQuality = 90;
 inline constexpr const char* kSaveFailedMessage = "Could not save the photo.";
 
-/// PNG bytes of the picked file ready for framing. Throws `PhotoProcessingError` with "The image is
-/// larger than 10 MB." or "That image format is not supported.".
+/// PNG bytes of the picked file ready for framing. Throws `PhotoProcessingError` naming the cause:
+/// a file over 10 MB, too many pixels, an unknown format or a damaged file.
 QByteArray preparePlayerPhotoBytes(const QByteArray& bytes);
 /// `preparePlayerPhotoBytes` on a short-lived worker; the bytes are copied in and out, and a
 /// failure reaches the future as it was thrown.

@@ -1,4 +1,3 @@
-// Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -130,15 +129,21 @@ GlassPanel {
                             spacing: 8
                             Repeater {
                                 model: SettingsScreens.oppositionPalette()
+                                // Each swatch shows whether it is the chosen colour and picks it on a tap.
+                                onItemAdded: (index, item) => {
+                                    item.chosen = Qt.binding(() => Qt.colorEqual(item.modelData, panel.model.oppositionPrimary))
+                                    item.picked.connect(() => panel.model.setOppositionColor(item.modelData))
+                                }
                                 delegate: Rectangle {
                                     id: swatch
                                     required property color modelData
+                                    property bool chosen: false
+                                    signal picked()
                                     width: 28; height: 28; radius: 14
                                     color: swatch.modelData
-                                    border.width: Qt.colorEqual(swatch.modelData, panel.model.oppositionPrimary) ? 3 : 1 // qmllint disable unqualified
-                                    border.color: Qt.colorEqual(swatch.modelData, panel.model.oppositionPrimary) // qmllint disable unqualified
-                                                  ? Theme.accent : Theme.chromeBorder
-                                    MouseArea { anchors.fill: parent; onClicked: panel.model.setOppositionColor(swatch.modelData) } // qmllint disable unqualified
+                                    border.width: swatch.chosen ? 3 : 1
+                                    border.color: swatch.chosen ? Theme.accent : Theme.chromeBorder
+                                    MouseArea { anchors.fill: parent; onClicked: swatch.picked() }
                                 }
                             }
                         }

@@ -58,5 +58,24 @@ Column {
             slider.value = Qt.binding(() => root.value)
             if (Math.abs(next - root.value) > 0.0001) root.moved(next)
         }
+        // While dragged, the thumb names the slider and its value above it.
+        Rectangle {
+            objectName: root.key + "-value-label"
+            visible: slider.pressed
+            x: Math.max(0, Math.min(slider.width - width, slider.leftPadding + slider.visualPosition * slider.availableWidth - width / 2))
+            y: -height - 4
+            width: valueText.implicitWidth + 16
+            height: valueText.implicitHeight + 8
+            radius: height / 2
+            color: Theme.inverseSurface
+            Text {
+                id: valueText
+                anchors.centerIn: parent
+                text: root.label + " " + root.percentText
+                textFormat: Text.PlainText
+                font: Theme.labelMedium.font
+                color: Theme.onInverseSurface
+            }
+        }
     }
 }

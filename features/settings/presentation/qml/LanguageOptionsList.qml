@@ -1,5 +1,5 @@
-// Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
+import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
 
@@ -18,12 +18,15 @@ Column {
 
     Repeater {
         model: root.options
+        // Each card reports its tap through this list's signal.
+        onItemAdded: (index, item) => item.picked.connect(root.selectedCode)
         delegate: Rectangle {
             id: card
             required property var modelData
+            signal picked(string code)
             readonly property bool selected: card.modelData.code === root.currentCode
             objectName: "language-option-" + card.modelData.code
-            width: root.width // qmllint disable unqualified
+            width: parent ? parent.width : 0
             height: Math.max(56, texts.implicitHeight + 20)
             radius: 12
             color: card.selected ? Theme.withOpacity(Theme.primary, 0.08)
@@ -87,9 +90,11 @@ Column {
                 name: "check"
                 color: Theme.primary
             }
-            MouseArea {
+            AbstractButton {
                 anchors.fill: parent
-                onClicked: root.selectedCode(card.modelData.code) // qmllint disable unqualified
+                Accessible.role: Accessible.Button
+                Accessible.name: card.modelData.title
+                onClicked: card.picked(card.modelData.code)
             }
         }
     }

@@ -43,7 +43,7 @@ Column {
         line: root.line
         accent: root.accent
         segments: [
-            { value: "jersey", label: Catalog.strings.settingsDisplayJersey, icon: "sports" },
+            { value: "jersey", label: Catalog.strings.settingsDisplayJersey, icon: "shirt" },
             { value: "photo", label: Catalog.strings.settingsDisplayPhoto, icon: "photo" }
         ]
         selected: root.model.photoDisplay ? "photo" : "jersey"

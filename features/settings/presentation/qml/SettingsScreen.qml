@@ -1,5 +1,6 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
+// The pane bodies are components built by two loaders (a phone card's and the split's pane) and
+// read this screen's model; this Qt cannot bind a loaded component to its creator, so the linter
+// is told at each such line.
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -51,21 +52,14 @@ Item {
         id: bar
         width: parent.width
         height: 56
-        ToolButton {
-            objectName: "settings-back"
+        ToolIconButton {
+            key: "settings-back"
             visible: screen.phone
             x: 4
             anchors.verticalCenter: parent.verticalCenter
-            ToolTip.visible: hovered
-            ToolTip.text: Catalog.strings.commonBack
-            contentItem: Text {
-                text: "\u2190"
-                font.pixelSize: 22
-                color: Theme.onSurface
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-            onClicked: SettingsScreens.back("/matches")
+            icon: "arrow-back"
+            label: Catalog.strings.commonBack
+            onActivated: SettingsScreens.back("/matches")
         }
         Text {
             objectName: "settings-title"
@@ -112,8 +106,10 @@ Item {
     Component {
         id: languageList
         LanguageOptionsList {
-            options: screen.model.languageOptions // qmllint disable unqualified
-            currentCode: screen.model.localeCode // qmllint disable unqualified
+            id: paneLanguages
+            readonly property SettingsScreenModel screenModel: screen.model // qmllint disable unqualified
+            options: paneLanguages.screenModel.languageOptions
+            currentCode: paneLanguages.screenModel.localeCode
             onSelectedCode: (code) => screen.model.setLocaleCode(code)
         }
     }
@@ -132,17 +128,20 @@ Item {
     Component {
         id: workspacePane
         Column {
+            id: workspaceColumn
+            readonly property Component slot: screen.workspaceSlot // qmllint disable unqualified
+            readonly property SettingsScreenModel screenModel: screen.model // qmllint disable unqualified
             objectName: "settings-workspace-slot"
             width: parent ? parent.width : 360
             Loader {
                 width: parent.width
-                active: screen.workspaceSlot !== null // qmllint disable unqualified
-                sourceComponent: screen.workspaceSlot // qmllint disable unqualified
+                active: workspaceColumn.slot !== null
+                sourceComponent: workspaceColumn.slot
             }
             Text {
-                visible: screen.workspaceSlot === null // qmllint disable unqualified
+                visible: workspaceColumn.slot === null
                 width: parent.width
-                text: screen.model.workspaceName // qmllint disable unqualified
+                text: workspaceColumn.screenModel.workspaceName
                 textFormat: Text.PlainText
                 font: Theme.titleSmall.font
                 color: Theme.onSurface
@@ -304,81 +303,13 @@ Item {
             color: Theme.surfaceContainer
             Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.outline }
 
-            ListView {
+            SettingsSidebar {
                 id: panes
                 objectName: "settings-sidebar"
                 anchors { fill: parent; leftMargin: 12; rightMargin: 12; topMargin: 16; bottomMargin: 24 }
-                clip: true
-                model: screen.model.sidebar
-                delegate: Item {
-                    id: tile
-                    required property string kind
-                    required property string pane
-                    required property string title
-                    required property string subtitle
-                    readonly property bool selected: tile.kind === "pane" && tile.pane === screen.model.pane // qmllint disable unqualified
-                    readonly property bool filled: !screen.desktop // qmllint disable unqualified
-                    objectName: tile.kind === "pane" ? "settings-pane-" + tile.pane : "settings-group"
-                    width: panes.width // qmllint disable unqualified
-                    height: tile.kind === "heading" ? heading.implicitHeight + 8 : Math.max(44, tileTexts.implicitHeight + 16) + 4
-
-                    SectionLabel {
-                        id: heading
-                        visible: tile.kind === "heading"
-                        topPadding: 8
-                        text: tile.title
-                    }
-                    Rectangle {
-                        visible: tile.kind === "pane"
-                        width: parent.width
-                        height: parent.height - 4
-                        radius: 10
-                        color: tile.selected ? (tile.filled ? Theme.primary : Theme.withOpacity(Theme.primary, 0.16)) : "transparent"
-                        Behavior on color { ColorAnimation { duration: 200 } }
-                        KitIcon {
-                            objectName: "settings-pane-icon"
-                            x: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 20
-                            height: 20
-                            size: 20
-                            name: screen.paneIcons[tile.pane] || "" // qmllint disable unqualified
-                            color: tile.selected ? (tile.filled ? Theme.onPrimary : Theme.primary) : Theme.onSurfaceVariant
-                        }
-                        Column {
-                            id: tileTexts
-                            x: 44
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - 56
-                            spacing: 2
-                            Text {
-                                width: parent.width
-                                text: tile.title
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 14
-                                font.weight: tile.selected ? Font.DemiBold : Font.Normal
-                                color: tile.selected ? (tile.filled ? Theme.onPrimary : Theme.primary) : Theme.onSurface
-                            }
-                            Text {
-                                objectName: "settings-pane-status"
-                                width: parent.width
-                                visible: tile.subtitle !== ""
-                                text: tile.subtitle
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font: Theme.bodySmall.font
-                                color: tile.selected ? Theme.withOpacity(tile.filled ? Theme.onPrimary : Theme.primary, tile.filled ? 0.8 : 0.72)
-                                                     : Theme.mutedText
-                            }
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: screen.model.selectPane(tile.pane) // qmllint disable unqualified
-                        }
-                    }
-                }
+                screenModel: screen.model
+                filledSelection: !screen.desktop
+                paneIcons: screen.paneIcons
             }
         }
 
@@ -489,6 +420,7 @@ Item {
         Flickable {
             id: languageScroll
             property var sheet
+            readonly property SettingsScreenModel screenModel: screen.model // qmllint disable unqualified
             objectName: "settings-language-scroll"
             width: parent ? parent.width : 360
             implicitHeight: languageColumn.implicitHeight
@@ -511,8 +443,8 @@ Item {
                 }
                 LanguageOptionsList {
                     width: languageColumn.width - 48
-                    options: screen.model.languageOptions // qmllint disable unqualified
-                    currentCode: screen.model.localeCode // qmllint disable unqualified
+                    options: languageScroll.screenModel.languageOptions
+                    currentCode: languageScroll.screenModel.localeCode
                     onSelectedCode: (code) => { if (languageScroll.sheet) languageScroll.sheet.done(code) }
                 }
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
 
@@ -75,9 +76,11 @@ Rectangle {
             rotation: card.expandable && card.expanded ? 180 : 0
             color: Theme.onSurfaceVariant
         }
-        MouseArea {
+        AbstractButton {
             id: press
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: card.title
             onClicked: card.tapped()
         }
     }

@@ -1,4 +1,3 @@
-// Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -27,6 +26,25 @@ Item {
     }))
 
     signal snackbarRequested(string message)
+
+    /// Ties a change card to the view: it follows the view's sync state and its buttons act here.
+    function attachCard(card, rejected) {
+        card.canRetry = Qt.binding(() => view.model.canSync)
+        card.busy = Qt.binding(() => view.model.busy)
+        if (rejected) {
+            card.retry.connect(() => view.model.retryItem(card.rootTable, card.rootId))
+            card.discard.connect(() => {
+                confirm.action = "discard-item"
+                confirm.rootTable = card.rootTable
+                confirm.rootId = card.rootId
+                confirm.ask(Catalog.strings.settingsDiscardFailedSyncTitle,
+                            Catalog.strings.settingsDiscardFailedSyncBody,
+                            Catalog.strings.settingsDiscardLocalCopy)
+            })
+        } else {
+            card.retry.connect(() => view.model.retrySync())
+        }
+    }
 
     function menuPicked(value) {
         if (value === "discard-failed") {
@@ -148,6 +166,7 @@ Item {
                 spacing: 8
                 readonly property real cardWidth: (width - (columns - 1) * spacing) / columns
                 Repeater {
+                    onItemAdded: (index, item) => item.width = Qt.binding(() => stats.cardWidth)
                     model: [
                         { key: "sync-pending", icon: "schedule", color: Theme.warning,
                           label: Catalog.strings.settingsSyncPending, value: view.model.pendingText },
@@ -162,7 +181,6 @@ Item {
                         id: stat
                         required property var modelData
                         objectName: modelData.key
-                        width: stats.cardWidth // qmllint disable unqualified
                         height: 84
                         radius: 12
                         color: Theme.surfaceContainer
@@ -220,45 +238,25 @@ Item {
             SectionLabel { visible: view.model.rejected.count > 0; text: Catalog.strings.settingsRejectedChanges }
             Repeater {
                 model: view.model.rejected
+                onItemAdded: (index, item) => view.attachCard(item, true)
                 delegate: SyncChangeCard {
                     required property string rootTable
                     objectName: "rejected-" + rootId
-                    width: column.width // qmllint disable unqualified
                     markedFailed: true
                     discardable: true
-                    canRetry: view.model.canSync // qmllint disable unqualified
-                    busy: view.model.busy // qmllint disable unqualified
-                    onRetry: view.model.retryItem(rootTable, rootId) // qmllint disable unqualified
-                    onDiscard: {
-                        confirm.action = "discard-item" // qmllint disable unqualified
-                        confirm.rootTable = rootTable
-                        confirm.rootId = rootId
-                        confirm.ask(Catalog.strings.settingsDiscardFailedSyncTitle,
-                                    Catalog.strings.settingsDiscardFailedSyncBody,
-                                    Catalog.strings.settingsDiscardLocalCopy)
-                    }
                 }
             }
             SectionLabel { visible: view.model.failed.count > 0; text: Catalog.strings.settingsFailedChanges }
             Repeater {
                 model: view.model.failed
-                delegate: SyncChangeCard {
-                    width: column.width // qmllint disable unqualified
-                    markedFailed: true
-                    canRetry: view.model.canSync // qmllint disable unqualified
-                    busy: view.model.busy // qmllint disable unqualified
-                    onRetry: view.model.retrySync() // qmllint disable unqualified
-                }
+                onItemAdded: (index, item) => view.attachCard(item, false)
+                delegate: SyncChangeCard { markedFailed: true }
             }
             SectionLabel { visible: view.model.pending.count > 0; text: Catalog.strings.settingsPendingChanges }
             Repeater {
                 model: view.model.pending
-                delegate: SyncChangeCard {
-                    width: column.width // qmllint disable unqualified
-                    canRetry: view.model.canSync // qmllint disable unqualified
-                    busy: view.model.busy // qmllint disable unqualified
-                    onRetry: view.model.retrySync() // qmllint disable unqualified
-                }
+                onItemAdded: (index, item) => view.attachCard(item, false)
+                delegate: SyncChangeCard {}
             }
 
             Button {

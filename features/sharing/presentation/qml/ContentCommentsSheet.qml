@@ -1,4 +1,3 @@
-// The loaded panel reaches this document's id; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -27,12 +26,10 @@ Popup {
         color: Theme.surface
         Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 20; color: Theme.surface }
     }
-    contentItem: Loader {
-        active: sheet.opened || sheet.visible
-        sourceComponent: ContentCommentsPanel {
-            entityId: sheet.entityId // qmllint disable unqualified
-            entityType: sheet.entityType // qmllint disable unqualified
-            canComment: sheet.canComment // qmllint disable unqualified
-        }
+    // The sheet is made for one item when asked for and opened at once, so the panel comes with it.
+    contentItem: ContentCommentsPanel {
+        entityId: sheet.entityId
+        entityType: sheet.entityType
+        canComment: sheet.canComment
     }
 }

@@ -1,4 +1,3 @@
-// Loaded components reach this document's id; the linter is told instead.
 import QtQuick
 import Corvane.Sharing
 import Corvane.UiKit.Overlays
@@ -18,42 +17,29 @@ Item {
         target: host.target
         ignoreUnknownSignals: true
         function onShareDialogRequested(entityId, otherIds) {
-            shareLoader.active = false
-            shareLoader.entityId = entityId
-            shareLoader.otherIds = otherIds ? otherIds : []
-            shareLoader.active = true
+            shareLoader.source = ""
+            shareLoader.setSource("ShareContentDialog.qml", {
+                entityId: entityId, entityType: host.entityType, entityIds: otherIds ? otherIds : []
+            })
         }
         function onCommentsSheetRequested(entityId, canComment) {
-            commentsLoader.active = false
-            commentsLoader.entityId = entityId
-            commentsLoader.canComment = canComment
-            commentsLoader.active = true
+            commentsLoader.source = ""
+            commentsLoader.setSource("ContentCommentsSheet.qml", {
+                entityId: entityId, entityType: host.entityType, canComment: canComment
+            })
         }
     }
     // A closed dialog or sheet waits here until the next ask replaces it.
     Loader {
         id: shareLoader
-        property string entityId
-        property var otherIds: []
-        active: false
-        sourceComponent: ShareContentDialog {
-            entityId: shareLoader.entityId // qmllint disable unqualified
-            entityType: host.entityType // qmllint disable unqualified
-            entityIds: shareLoader.otherIds // qmllint disable unqualified
-            Component.onCompleted: open()
-            onToast: message => AppToast.show(host, message, "info")
-        }
+        onLoaded: (shareLoader.item as ShareContentDialog).open()
+    }
+    Connections {
+        target: shareLoader.item as ShareContentDialog
+        function onToast(message) { AppToast.show(host, message, "info") }
     }
     Loader {
         id: commentsLoader
-        property string entityId
-        property bool canComment: false
-        active: false
-        sourceComponent: ContentCommentsSheet {
-            entityId: commentsLoader.entityId // qmllint disable unqualified
-            entityType: host.entityType // qmllint disable unqualified
-            canComment: commentsLoader.canComment // qmllint disable unqualified
-            Component.onCompleted: open()
-        }
+        onLoaded: (commentsLoader.item as ContentCommentsSheet).open()
     }
 }

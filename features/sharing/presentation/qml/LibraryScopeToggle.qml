@@ -1,4 +1,3 @@
-// Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import Corvane.Theme
 import Corvane.L10n
@@ -25,12 +24,15 @@ Rectangle {
         anchors.centerIn: parent
         height: parent.height - 8
         Repeater {
+            // Each option reports its tap through the toggle's signal.
+            onItemAdded: (index, item) => item.picked.connect(toggle.chosen)
             model: [{ value: false, label: Catalog.strings.sharingScopeWorkspace },
                     { value: true, label: Catalog.strings.sharingSharedWithMe }]
             delegate: Rectangle {
                 id: option
                 required property var modelData
                 readonly property bool selected: modelData.value === toggle.sharedScope
+                signal picked(bool value)
                 objectName: "library-scope-" + (modelData.value ? "shared" : "workspace")
                 width: label.implicitWidth + 28
                 height: parent.height
@@ -54,7 +56,7 @@ Rectangle {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: toggle.chosen(option.modelData.value) // qmllint disable unqualified
+                    onClicked: option.picked(option.modelData.value)
                 }
             }
         }

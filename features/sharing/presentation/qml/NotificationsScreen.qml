@@ -1,4 +1,3 @@
-// Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -55,39 +54,51 @@ Page {
 
     background: Rectangle { color: Theme.background }
 
+    // The system's insets: the header's bar stands below the top one, the content within the rest.
+    readonly property real safeTop: SafeArea.top
+    readonly property real safeLeft: SafeArea.left
+    readonly property real safeRight: SafeArea.right
+    readonly property real safeBottom: SafeArea.bottom
+    leftPadding: screen.safeLeft
+    rightPadding: screen.safeRight
+    bottomPadding: screen.safeBottom
+
     header: Item {
-        implicitHeight: 56
-        ToolButton {
-            id: back
-            objectName: "notifications-back"
-            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
-            width: 44
-            height: 44
-            contentItem: KitIcon { name: "arrow-back"; color: Theme.onSurface }
-            ToolTip.text: Catalog.strings.commonBack
-            ToolTip.visible: hovered
-            onClicked: screen.goBack()
-        }
-        Text {
-            objectName: "notifications-title"
-            anchors { left: back.right; leftMargin: 4
-                      right: markAll.visible ? markAll.left : parent.right; rightMargin: 8
-                      verticalCenter: parent.verticalCenter }
-            text: Catalog.strings.notificationsTitle
-            textFormat: Text.PlainText
-            // A long title gives way to the button beside it on a phone.
-            elide: Text.ElideRight
-            font: Theme.titleLarge.font
-            color: Theme.onSurface
-        }
-        Button {
-            id: markAll
-            objectName: "notifications-mark-all-read"
-            visible: screen.model.unreadCount > 0 && !screen.showingDetail
-            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-            variant: "text"
-            text: Catalog.strings.notificationsMarkAllRead
-            onClicked: screen.model.markAllRead()
+        implicitHeight: 56 + screen.safeTop
+        Item {
+            anchors { fill: parent; topMargin: screen.safeTop; leftMargin: screen.safeLeft; rightMargin: screen.safeRight }
+            ToolButton {
+                id: back
+                objectName: "notifications-back"
+                anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                width: 44
+                height: 44
+                contentItem: KitIcon { name: "arrow-back"; color: Theme.onSurface }
+                ToolTip.text: Catalog.strings.commonBack
+                ToolTip.visible: hovered
+                onClicked: screen.goBack()
+            }
+            Text {
+                objectName: "notifications-title"
+                anchors { left: back.right; leftMargin: 4
+                          right: markAll.visible ? markAll.left : parent.right; rightMargin: 8
+                          verticalCenter: parent.verticalCenter }
+                text: Catalog.strings.notificationsTitle
+                textFormat: Text.PlainText
+                // A long title gives way to the button beside it on a phone.
+                elide: Text.ElideRight
+                font: Theme.titleLarge.font
+                color: Theme.onSurface
+            }
+            Button {
+                id: markAll
+                objectName: "notifications-mark-all-read"
+                visible: screen.model.unreadCount > 0 && !screen.showingDetail
+                anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                variant: "text"
+                text: Catalog.strings.notificationsMarkAllRead
+                onClicked: screen.model.markAllRead()
+            }
         }
     }
 
@@ -102,6 +113,7 @@ Page {
     }
 
     Item {
+        id: panes
         anchors.fill: parent
         visible: !screen.model.inboxEmpty
 
@@ -109,8 +121,8 @@ Page {
             id: listPane
             objectName: "notifications-list-pane"
             visible: !screen.showingDetail
-            width: screen.split ? 360 : parent.width
-            height: parent.height
+            width: screen.split ? 360 : panes.width
+            anchors { top: parent.top; bottom: parent.bottom }
 
             Column {
                 id: paneHeader
@@ -161,7 +173,7 @@ Page {
                 }
             }
 
-            ListView {
+            NotificationTileList {
                 id: list
                 objectName: "notifications-list"
                 anchors { top: paneHeader.bottom; topMargin: 12; left: parent.left; right: parent.right
@@ -169,9 +181,11 @@ Page {
                 clip: true
                 spacing: 8
                 model: screen.model.notifications
+                onChosen: (notificationId) => screen.model.select(notificationId)
                 delegate: NotificationTile {
-                    width: ListView.view.width
-                    onTapped: screen.model.select(notificationId) // qmllint disable unqualified
+                    id: entry
+                    width: entry.ListView.view.width
+                    onTapped: (entry.ListView.view as NotificationTileList).chosen(entry.notificationId)
                 }
             }
 
@@ -191,7 +205,7 @@ Page {
             visible: screen.split
             x: listPane.width
             width: 1
-            height: parent.height
+            anchors { top: parent.top; bottom: parent.bottom }
             color: Theme.outline
         }
 
@@ -200,8 +214,8 @@ Page {
             objectName: "notifications-detail-pane"
             visible: screen.split || screen.showingDetail
             x: screen.split ? listPane.width + 1 : 0
-            width: parent.width - x
-            height: parent.height
+            width: panes.width - x
+            anchors { top: parent.top; bottom: parent.bottom }
 
             Text {
                 objectName: "notifications-select-hint"
@@ -237,21 +251,12 @@ Page {
     Connections {
         target: SharingScreens
         function onSportWorkspaceDialogAsked(type, sportId) {
-            sportDialog.active = false
-            sportDialog.entityType = type
-            sportDialog.sportId = sportId
-            sportDialog.active = true
+            sportDialog.source = ""
+            sportDialog.setSource("SharedSportWorkspaceDialog.qml", { entityType: type, sportId: sportId })
         }
     }
     Loader {
         id: sportDialog
-        property string entityType
-        property string sportId
-        active: false
-        sourceComponent: SharedSportWorkspaceDialog {
-            entityType: sportDialog.entityType // qmllint disable unqualified
-            sportId: sportDialog.sportId // qmllint disable unqualified
-            Component.onCompleted: open()
-        }
+        onLoaded: (sportDialog.item as SharedSportWorkspaceDialog).open()
     }
 }

@@ -1,4 +1,3 @@
-// Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -94,8 +93,15 @@ Dialog {
             }
             Repeater {
                 model: dialog.model.access
+                // Each row's "Remove access" follows the dialog's state and revokes through it.
+                onItemAdded: (index, item) => {
+                    item.removable = Qt.binding(() => !dialog.model.busy && SharingScreens.cloudAvailable)
+                    item.removeRequested.connect(() => dialog.model.revoke(item.shareId))
+                }
                 delegate: Item {
                     id: row
+                    property bool removable: false
+                    signal removeRequested()
                     required property string shareId
                     required property string title
                     required property string subtitle
@@ -126,9 +132,9 @@ Dialog {
                         objectName: "share-remove-access"
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         variant: "text"
-                        enabled: !dialog.model.busy && SharingScreens.cloudAvailable // qmllint disable unqualified
+                        enabled: row.removable
                         text: Catalog.strings.sharingRemoveAccess
-                        onClicked: dialog.model.revoke(row.shareId) // qmllint disable unqualified
+                        onClicked: row.removeRequested()
                     }
                 }
             }

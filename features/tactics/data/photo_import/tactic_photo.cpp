@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/errors/coded_error.h"
+#include "core/photo/photo_processor.h"
 
 namespace corvane::tactics {
 
@@ -158,6 +159,10 @@ TacticPhoto prepareTacticPhotoNow(const QByteArray& bytes) {
     // The tag is applied while sampling, so the decoded image is never turned as a whole.
     reader.setAutoTransform(false);
     const QImageIOHandler::Transformations transformation = reader.transformation();
+    // The codec fills the rows of a cut-short JPEG with grey and reports success.
+    if (!PhotoProcessor::jpegComplete(bytes)) {
+        throw CodedError("image_damaged");
+    }
     QImage decoded = reader.read();
     if (decoded.isNull()) {
         throw CodedError("image_not_supported");

@@ -29,7 +29,7 @@ QFuture<TacticPhoto> prepareTacticPhoto(QByteArray bytes);
 
 /// The worker body: decode, apply the orientation tag, sample down by hand to the long side of 2048
 /// (nearest source pixel), put on white and encode as JPEG of quality 92. Fails with
-/// "image_not_supported".
+/// "image_not_supported", or "image_damaged" for a JPEG cut short.
 TacticPhoto prepareTacticPhotoNow(const QByteArray& bytes);
 
 }  // namespace corvane::tactics

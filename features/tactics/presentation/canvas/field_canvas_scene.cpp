@@ -1453,6 +1453,11 @@ void FieldCanvas::buildScene() {
                 const QRectF box(screen->x - 16.0, screen->y - 16.0, painter.drawnSize(),
                                  painter.drawnSize());
                 addSeeThrough(painter, box, 0.5);
+                // The preview is the ball's marker, one button node as in the catalog.
+                CanvasSceneEntry& node = add("drop-preview", box, 5);
+                node.accessibleLabel = QStringLiteral("Ball");
+                node.accessibleButton = true;
+                node.accessibleSelected = false;
             } else {
                 const bool opposition = role == "opposition" || role == "slot:opposition";
                 board::PlayerMarkerLook look;

@@ -55,6 +55,7 @@ TacticLibraryCardData data(const AppLocalizations& l, const TacticLibraryItem& i
         card.facets.resize(3);
     }
     card.typeBadge = CatalogLabels::tacticTypeBadge(l, item.tactic.playType);
+    card.playType = TacticCatalog::normalizeType(item.tactic.playType);
     // English keeps the taxonomy's own badge; other languages read the category's badge (or its
     // label, upper-cased) from the catalog.
     card.categoryBadge =

@@ -44,6 +44,8 @@ struct TacticLibraryCardData {
     std::vector<std::string> facets;
     /// The play type's label in upper case, the raw id upper-cased for an unknown type.
     std::string typeBadge;
+    /// "attack" or "defense": the badge takes that play type's colour.
+    std::string playType;
     /// The category's short badge in the catalog's language.
     std::string categoryBadge;
     bool favorite = false;

@@ -68,6 +68,8 @@ QVariant TacticLibraryCardModel::data(const QModelIndex& index, int role) const 
         }
         case TypeBadgeRole:
             return qt(card.typeBadge);
+        case PlayTypeRole:
+            return qt(card.playType);
         case CategoryBadgeRole:
             return qt(card.categoryBadge);
         case FavoriteRole:
@@ -139,7 +141,8 @@ QHash<int, QByteArray> TacticLibraryCardModel::roleNames() const {
             {MenuLabelsRole, "menuLabels"},
             {SharedRole, "shared"},
             {SharedByNameRole, "sharedByName"},
-            {SharedByNicknameRole, "sharedByNickname"}};
+            {SharedByNicknameRole, "sharedByNickname"},
+            {PlayTypeRole, "playType"}};
 }
 
 const TacticLibraryItem* TacticLibraryCardModel::itemAt(int row) const {
@@ -279,8 +282,9 @@ void TacticLibraryCardModel::setItems(std::vector<std::shared_ptr<const TacticLi
         // Another tactic in a card of the same context changes only what follows the tactic; a card
         // shown as shared differs in its menu and gestures too.
         static const QList<int> tacticRoles{IdRole,         TitleRole,        EditAgeRole,   UsageRole,
-                                            UsedRole,       FacetsRole,       TypeBadgeRole, CategoryBadgeRole,
-                                            FavoriteRole,   FavoriteTooltipRole, HighlightedRole, SelectedRole};
+                                            UsedRole,       FacetsRole,       TypeBadgeRole, PlayTypeRole,
+                                            CategoryBadgeRole, FavoriteRole,    FavoriteTooltipRole, HighlightedRole,
+                                            SelectedRole};
         reportChanged(changed, _sharers.empty() && !_context.shared ? tacticRoles : QList<int>{});
         if (!turned.empty()) {
             // One signal per run of rows whose tick turned, for that role only.

@@ -56,6 +56,7 @@ public:
         SharedRole,
         SharedByNameRole,
         SharedByNicknameRole,
+        PlayTypeRole,
     };
 
     explicit TacticLibraryCardModel(std::shared_ptr<const AppLocalizations> localizations,

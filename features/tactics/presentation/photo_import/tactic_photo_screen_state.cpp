@@ -184,6 +184,12 @@ QFuture<void> TacticPhotoScreenState::choose() {
             _addingPlayer = false;
             clearSelections();
         }
+    } catch (const CodedError& error) {
+        // A damaged file would pass the size and format advice of the general message.
+        if (*alive) {
+            _error = std::string(error.code() == "image_damaged" ? localizations().errorImageDamaged()
+                                                                 : localizations().aiPhotoImageError());
+        }
     } catch (...) {
         if (*alive) {
             _error = std::string(localizations().aiPhotoImageError());

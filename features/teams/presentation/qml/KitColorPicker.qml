@@ -1,4 +1,3 @@
-// Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -34,21 +33,23 @@ Column {
 
     spacing: 8
 
+    // A swatch's model entry carries its colour and the picker it reports to.
     component Swatch: AbstractButton {
         id: swatch
-        required property string modelData
-        readonly property bool isSelected: modelData.toUpperCase() === picker.selectedKey // qmllint disable unqualified
-        objectName: "kit-swatch-" + modelData.slice(-6).toUpperCase()
+        required property var modelData
+        readonly property string colour: modelData.colour
+        readonly property bool isSelected: colour.toUpperCase() === modelData.picker.selectedKey
+        objectName: "kit-swatch-" + colour.slice(-6).toUpperCase()
         width: 44
         height: 44
         Accessible.role: Accessible.Button
         Accessible.checkable: true
         Accessible.checked: isSelected
-        Accessible.name: modelData
-        onClicked: picker.picked(modelData) // qmllint disable unqualified
+        Accessible.name: colour
+        onClicked: swatch.modelData.picker.picked(swatch.colour)
         background: Rectangle {
             radius: 22
-            color: swatch.modelData
+            color: swatch.colour
             border.width: swatch.isSelected ? 3 : 1
             border.color: swatch.isSelected ? Theme.secondary : Theme.outline
         }
@@ -59,7 +60,7 @@ Column {
                 anchors.centerIn: parent
                 width: 20; height: 20; size: 20
                 name: "check"
-                color: KitSwatchInk.on(swatch.modelData)
+                color: KitSwatchInk.on(swatch.colour)
             }
         }
     }
@@ -70,7 +71,7 @@ Column {
     Flow {
         width: picker.width
         spacing: 8
-        Repeater { model: picker.palette; Swatch {} }
+        Repeater { model: picker.palette.map(c => ({ colour: c, picker: picker })); Swatch {} }
         AbstractButton {
             id: customSwatch
             objectName: "kit-custom-color"
@@ -128,7 +129,8 @@ Column {
         objectName: "kit-more-colours"
         visible: picker.extraColors.length > 0
         variant: "text"
-        text: Catalog.strings.commonMoreColours + (picker.moreOpen ? "  \u25b4" : "  \u25be")
+        text: Catalog.strings.commonMoreColours
+        icon.name: picker.moreOpen ? "expand-less" : "expand-more"
         onClicked: picker.moreOpen = !picker.moreOpen
     }
     Flow {
@@ -136,7 +138,7 @@ Column {
         visible: picker.moreOpen && picker.extraColors.length > 0
         width: picker.width
         spacing: 8
-        Repeater { model: picker.moreOpen ? picker.extraColors : []; Swatch {} }
+        Repeater { model: picker.moreOpen ? picker.extraColors.map(c => ({ colour: c, picker: picker })) : []; Swatch {} }
     }
 
     CustomColorDialog {

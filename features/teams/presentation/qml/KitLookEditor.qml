@@ -43,14 +43,16 @@ Column {
         width: editor.width
         spacing: 8
         Repeater {
-            model: [Catalog.strings.kitStylePlain, Catalog.strings.kitStyleStripes, Catalog.strings.kitStyleHoops,
-                    Catalog.strings.kitStyleHalves, Catalog.strings.kitStyleSash]
+            // Each style's name with the editor it sets.
+            model: [{ name: Catalog.strings.kitStylePlain, host: editor }, { name: Catalog.strings.kitStyleStripes, host: editor },
+                    { name: Catalog.strings.kitStyleHoops, host: editor }, { name: Catalog.strings.kitStyleHalves, host: editor },
+                    { name: Catalog.strings.kitStyleSash, host: editor }]
             AbstractButton {
                 id: chip
-                // A delegate: the editor comes only through this.
-                readonly property KitLookEditor host: editor // qmllint disable unqualified
-                required property string modelData
+                required property var modelData
                 required property int index
+                readonly property var host: modelData.host
+                readonly property string styleName: modelData.name
                 readonly property bool isSelected: chip.host.look.style === index
                 objectName: "kit-style-" + index
                 height: 76
@@ -58,7 +60,7 @@ Column {
                 Accessible.role: Accessible.Button
                 Accessible.checkable: true
                 Accessible.checked: isSelected
-                Accessible.name: modelData
+                Accessible.name: chip.styleName
                 onClicked: chip.host.model.chooseKitStyle(chip.host.kit, index)
                 background: Rectangle {
                     radius: 14
@@ -82,7 +84,7 @@ Column {
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: 2
-                        text: chip.modelData
+                        text: chip.styleName
                         textFormat: Text.PlainText
                         font: Theme.labelMedium.font
                         color: chip.isSelected ? Theme.onSecondary : Theme.onSurface

@@ -1,4 +1,3 @@
-// The sheet's rows reach its ids; the linter is told instead.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
@@ -18,6 +17,14 @@ Item {
     property string teamId
     property TeamEditorModel editor: null
 
+    function pickLogo() {
+        logoDialog.open()
+    }
+
+    function pickFormation() {
+        formations.open()
+    }
+
     function open() {
         host.editor = TeamsScreens.editor(host.teamId)
         AppSheets.showAppModalSheet(host, body, 640).then(() => { host.editor = null })
@@ -26,7 +33,7 @@ Item {
     readonly property Component body: Component {
         Item {
             id: frame
-            // Built by the app's sheet: Qt 6.4 hands such a component no properties before its bindings run.
+            // The app's sheet hands its body nothing but itself: the editor's host is reached by id.
             readonly property TeamEditorSheet owner: host // qmllint disable unqualified
             property var sheet
             objectName: "team-editor-sheet"
@@ -38,7 +45,7 @@ Item {
                 target: frame.owner.editor
                 function onCloseRequested() { frame.sheet.done(true) }
                 function onFailed(message) { snackbar.show(message) }
-                function onLogoPickRequested() { logoDialog.open() } // qmllint disable unqualified
+                function onLogoPickRequested() { frame.owner.pickLogo() }
             }
 
             BusyIndicator {
@@ -127,7 +134,7 @@ Item {
                         key: "team-change-formation"
                         icon: "grid"
                         label: Catalog.strings.teamsChangeFormation
-                        onActivated: formations.open() // qmllint disable unqualified
+                        onActivated: frame.owner.pickFormation()
                     }
                     // The team's shirts as the boards draw them.
                     Row {
@@ -151,19 +158,22 @@ Item {
                     }
                     Repeater {
                         model: [
-                            { kit: "main", title: Catalog.strings.teamsKitOutfield, hint: "", shown: true },
+                            { kit: "main", title: Catalog.strings.teamsKitOutfield, hint: "", shown: true,
+                              editor: frame.owner.editor },
                             { kit: "goalkeeper", title: Catalog.strings.teamsKitGoalkeeper, hint: "",
-                              shown: frame.owner.editor ? frame.owner.editor.hasGoalkeeperKit : false },
+                              shown: frame.owner.editor ? frame.owner.editor.hasGoalkeeperKit : false,
+                              editor: frame.owner.editor },
                             { kit: "opposition", title: Catalog.strings.teamsKitOtherTeam,
                               hint: Catalog.strings.teamsOppositionKitHint,
-                              shown: frame.owner.editor ? frame.owner.editor.isClub : false }
+                              shown: frame.owner.editor ? frame.owner.editor.isClub : false,
+                              editor: frame.owner.editor }
                         ]
                         delegate: KitLookEditor {
                             required property var modelData
                             objectName: "kit-editor-" + modelData.kit
-                            visible: modelData.shown && host.editor !== null
-                            width: column.width // qmllint disable unqualified
-                            model: host.editor // qmllint disable unqualified
+                            visible: modelData.shown && modelData.editor !== null
+                            width: parent ? parent.width : 0
+                            model: modelData.editor
                             kit: modelData.kit
                             title: modelData.title
                             hint: modelData.hint
@@ -204,6 +214,7 @@ Item {
         onAccepted: if (host.editor) host.editor.answerLogoPick(selectedFile)
         onRejected: if (host.editor) host.editor.answerLogoPick("")
     }
+    FilePickerTheme { dialog: logoDialog }
 
     Dialog {
         id: formations
@@ -218,6 +229,12 @@ Item {
             anchors.fill: parent
             clip: true
             model: host.editor ? host.editor.formations : []
+            // What the rows reach through their attached view.
+            readonly property TeamEditorModel editor: host.editor
+            function choose(id) {
+                host.editor.chooseFormation(id)
+                formations.close()
+            }
             // Each formation by its label over its summary.
             delegate: ItemDelegate {
                 id: formationEntry
@@ -225,8 +242,9 @@ Item {
                 objectName: "team-formation-" + modelData.id
                 width: ListView.view.width
                 text: modelData.label
-                highlighted: host.editor && modelData.id === host.editor.formation // qmllint disable unqualified
-                onClicked: { host.editor.chooseFormation(modelData.id); formations.close() } // qmllint disable unqualified
+                readonly property var view: ListView.view
+                highlighted: view !== null && view.editor !== null && modelData.id === view.editor.formation
+                onClicked: if (view) view.choose(modelData.id)
                 contentItem: Column { // qmllint disable deferred-property-id
                     spacing: 2
                     Text {

@@ -1,4 +1,3 @@
-// The variants are components that reach the card's id; the linter is told instead.
 import QtQuick
 import Corvane.Theme
 import Corvane.L10n
@@ -62,7 +61,7 @@ Item {
     readonly property color borderColor: phoneCard && isOwn ? highlight : Theme.outline
     readonly property bool swipeable: canWrite
     /// The height the phone list card's content asks for, whatever height it is given.
-    readonly property real naturalHeight: bodyLoader.item ? (bodyLoader.item as Item).implicitHeight : 0
+    readonly property real naturalHeight: body.count > 0 && body.itemAt(0) ? body.itemAt(0).implicitHeight : 0
 
     /// The screen's answer to a swipe: only a yes slides the card out.
     function answerSwipe(yes) {
@@ -98,12 +97,14 @@ Item {
                 anchors.fill: parent
                 onClicked: card.openRequested(card.teamId)
             }
-            Loader {
-                id: bodyLoader
-                anchors.fill: parent
-                sourceComponent: card.variant === "grid" ? gridBody
-                                 : card.variant === "list" ? listBody
-                                 : card.variant === "phoneGrid" ? phoneGridBody : phoneListBody
+            // The variant's body, built with the card as its model: a delegate gets it before its
+            // bindings run, where a Loader's item would not.
+            Repeater {
+                id: body
+                model: [card]
+                delegate: card.variant === "grid" ? gridBody
+                          : card.variant === "list" ? listBody
+                          : card.variant === "phoneGrid" ? phoneGridBody : phoneListBody
             }
         }
     }
@@ -117,8 +118,7 @@ Item {
 
     component Logo: TeamLogo {
         id: logo
-        // Built inside the bodies a Loader makes, which reach the card only through this.
-        readonly property TeamLibraryCard host: card // qmllint disable unqualified
+        required property TeamLibraryCard host
         path: logo.host.logoSource
         name: logo.host.name
         kitColor: logo.host.kitColor
@@ -127,8 +127,7 @@ Item {
 
     component KindBadge: Rectangle {
         id: kindBadge
-        // Built inside the bodies a Loader makes, which reach the card only through this.
-        readonly property TeamLibraryCard host: card // qmllint disable unqualified
+        required property TeamLibraryCard host
         objectName: "team-kind-badge"
         readonly property color fill: kindBadge.host.isOwn ? kindBadge.host.highlight : Theme.surfaceContainerHighest
         implicitWidth: badgeText.implicitWidth + 16
@@ -150,8 +149,7 @@ Item {
 
     component OpenButton: AppGradientButton {
         id: openButton
-        // Built inside the bodies a Loader makes, which reach the card only through this.
-        readonly property TeamLibraryCard host: card // qmllint disable unqualified
+        required property TeamLibraryCard host
         key: "team-open-squad-" + openButton.host.teamId
         minimumHeight: 44
         leftPadding: 16
@@ -173,8 +171,9 @@ Item {
         id: gridBody
         Item {
             id: grid
-            // A Loader builds this: Qt 6.4 hands a sourceComponent no properties before its bindings run.
-            readonly property TeamLibraryCard host: card // qmllint disable unqualified
+            required property var modelData
+            readonly property TeamLibraryCard host: modelData
+            anchors.fill: parent
             readonly property bool wide: width - 40 >= 412
             Column {
                 id: head
@@ -189,7 +188,7 @@ Item {
                         id: identity
                         width: grid.wide ? parent.width - 236 - 16 : parent.width
                         spacing: 12
-                        Logo { size: 52; framed: false }
+                        Logo { host: grid.host; size: 52; framed: false }
                         Column {
                             width: identity.width - 64
                             spacing: 2
@@ -208,7 +207,7 @@ Item {
                                     font: Theme.titleLarge.font
                                     color: Theme.onSurface
                                 }
-                                KindBadge { id: badge }
+                                KindBadge { host: grid.host; id: badge }
                             }
                             Text {
                                 width: parent.width
@@ -259,12 +258,13 @@ Item {
                         spacing: 12
                         visible: grid.host.lineLabels.length > 0
                         Repeater {
-                            model: grid.host.lineLabels.length
+                            // One entry per line, each the card itself.
+                            model: grid.host.lineLabels.map(() => grid.host)
                             Column {
                                 id: meter
                                 required property int index
-                                // A delegate inside the Loader-built body: the card comes only through this.
-                                readonly property TeamLibraryCard host: card // qmllint disable unqualified
+                                required property var modelData
+                                readonly property TeamLibraryCard host: modelData
                                 width: (parent.width - 12 * (meter.host.lineLabels.length - 1)) / meter.host.lineLabels.length
                                 spacing: 4
                                 Text {
@@ -371,13 +371,14 @@ Item {
                                 width: 18 * (grid.host.avatarInitials.length - 1) + 32
                                 height: 32
                                 Repeater {
-                                    model: grid.host.avatarInitials.length
+                                    // One entry per avatar, each the card itself.
+                                    model: grid.host.avatarInitials.map(() => grid.host)
                                     Rectangle {
                                         id: avatar
                                         objectName: "team-avatar"
                                         required property int index
-                                        // A delegate inside the Loader-built body: the card comes only through this.
-                                        readonly property TeamLibraryCard host: card // qmllint disable unqualified
+                                        required property var modelData
+                                        readonly property TeamLibraryCard host: modelData
                                         readonly property string initials: avatar.host.avatarInitials[avatar.index] ?? ""
                                         /// The next avatar covers this one's right side: its
                                         /// initials stand in the part that shows.
@@ -389,6 +390,7 @@ Item {
                                         radius: 16
                                         color: Theme.surfaceContainer
                                         CrestImage {
+                                            id: avatarPhoto
                                             anchors.centerIn: parent
                                             size: 28
                                             circular: true
@@ -397,20 +399,19 @@ Item {
                                             // its parent), and nothing while the two lists change one after the other.
                                             path: avatar.host.avatarPhotos[avatar.index] ?? ""
                                             placeholderColor: Theme.surfaceContainerHighest
-                                            // The crest builds its placeholder itself and hands it nothing: the
-                                            // placeholder can reach the avatar only through its id.
-                                            placeholder: Component {
-                                                Text {
-                                                    objectName: "team-avatar-initials"
-                                                    text: avatar.initials // qmllint disable unqualified
-                                                    textFormat: Text.PlainText
-                                                    font.family: Theme.fontFamily
-                                                    font.pixelSize: 10
-                                                    font.weight: Font.Bold
-                                                    color: Theme.onSurface
-                                                    transform: Translate { x: avatar.covered ? -6 : 0 } // qmllint disable unqualified
-                                                }
-                                            }
+                                        }
+                                        // The initials where there is no photo.
+                                        Text {
+                                            objectName: "team-avatar-initials"
+                                            anchors.centerIn: parent
+                                            visible: !avatarPhoto.showingPicture
+                                            text: avatar.initials
+                                            textFormat: Text.PlainText
+                                            font.family: Theme.fontFamily
+                                            font.pixelSize: 10
+                                            font.weight: Font.Bold
+                                            color: Theme.onSurface
+                                            transform: Translate { x: avatar.covered ? -6 : 0 }
                                         }
                                     }
                                 }
@@ -455,7 +456,7 @@ Item {
                 id: footer
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20 }
                 spacing: 8
-                OpenButton {}
+                OpenButton { host: grid.host }
                 AppOutlinedButton {
                     key: "team-add-player-" + grid.host.teamId
                     visible: grid.host.canWrite
@@ -487,14 +488,15 @@ Item {
         id: listBody
         Item {
             id: listRow
-            // A Loader builds this: Qt 6.4 hands a sourceComponent no properties before its bindings run.
-            readonly property TeamLibraryCard host: card // qmllint disable unqualified
+            required property var modelData
+            readonly property TeamLibraryCard host: modelData
+            anchors.fill: parent
             Row {
                 x: 20
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 40
                 spacing: 16
-                Logo { size: 52; anchors.verticalCenter: parent.verticalCenter }
+                Logo { host: listRow.host; size: 52; anchors.verticalCenter: parent.verticalCenter }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 52 - listBadge.width - listOpen.width - 48
@@ -514,8 +516,8 @@ Item {
                         text: listRow.host.kindLabel + " \u00b7 " + listRow.host.playersLabel + " \u00b7 " + listRow.host.formation + " \u00b7 " + listRow.host.updatedLabel
                     }
                 }
-                KindBadge { id: listBadge; anchors.verticalCenter: parent.verticalCenter }
-                OpenButton { id: listOpen; anchors.verticalCenter: parent.verticalCenter }
+                KindBadge { host: listRow.host; id: listBadge; anchors.verticalCenter: parent.verticalCenter }
+                OpenButton { host: listRow.host; id: listOpen; anchors.verticalCenter: parent.verticalCenter }
             }
         }
     }
@@ -524,11 +526,12 @@ Item {
         id: phoneGridBody
         Column {
             id: phoneTile
-            // A Loader builds this: Qt 6.4 hands a sourceComponent no properties before its bindings run.
-            readonly property TeamLibraryCard host: card // qmllint disable unqualified
+            required property var modelData
+            readonly property TeamLibraryCard host: modelData
+            anchors.fill: parent
             topPadding: 14
             spacing: 4
-            Logo { size: 80; anchors.horizontalCenter: parent.horizontalCenter }
+            Logo { host: phoneTile.host; size: 80; anchors.horizontalCenter: parent.horizontalCenter }
             Item { width: 1; height: 4 }
             Text {
                 x: 12
@@ -550,8 +553,9 @@ Item {
         id: phoneListBody
         Item {
             id: phoneList
-            // A Loader builds this: Qt 6.4 hands a sourceComponent no properties before its bindings run.
-            readonly property TeamLibraryCard host: card // qmllint disable unqualified
+            required property var modelData
+            readonly property TeamLibraryCard host: modelData
+            anchors.fill: parent
             implicitHeight: phoneHead.implicitHeight + 24 + (phoneList.host.lineLabels.length > 0 ? 32 : 0)
             Row {
                 id: phoneHead
@@ -559,7 +563,7 @@ Item {
                 y: 12
                 width: parent.width - 24
                 spacing: 12
-                Logo { size: 48 }
+                Logo { host: phoneList.host; size: 48 }
                 Column {
                     width: phoneHead.width - 48 - 24 - 24
                     spacing: 6
@@ -630,12 +634,13 @@ Item {
                 Row {
                     anchors.fill: parent
                     Repeater {
-                        model: phoneList.host.lineLabels.length
+                        // One entry per line, each the card itself.
+                        model: phoneList.host.lineLabels.map(() => phoneList.host)
                         Item {
                             id: lineCell
                             required property int index
-                            // A delegate inside the Loader-built body: the card comes only through this.
-                            readonly property TeamLibraryCard host: card // qmllint disable unqualified
+                            required property var modelData
+                            readonly property TeamLibraryCard host: modelData
                             width: parent.width / lineCell.host.lineLabels.length
                             height: parent.height
                             Rectangle {

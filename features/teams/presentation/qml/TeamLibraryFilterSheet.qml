@@ -1,4 +1,3 @@
-// Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -59,7 +58,7 @@ Item {
         height: 44
         padding: 0
         borderRadius: 8
-        entries: host.optionsOf(labels) // qmllint disable unqualified
+        entries: picker.labels.map((label, i) => ({ value: i, label: label, height: 48 }))
         Rectangle {
             anchors.fill: parent
             radius: 8
@@ -102,14 +101,15 @@ Item {
             objectName: "team-filters-sheet"
             /// The kit's sheet around this body.
             property var sheet
+            // The kit's sheet hands its body nothing but itself: the draft is reached by id.
             readonly property TeamLibraryFilterSheetModel draft: host.draft // qmllint disable unqualified
-            readonly property bool landscape: host.landscape // qmllint disable unqualified
+            readonly property bool landscape: AppUi.usePhoneLandscapeChrome
             // The on-screen keyboard lifts the footer (zero where there is none).
             readonly property var inputMethod: Qt.inputMethod
             readonly property kitInsets pad: AppSheets.scrollPaddingOf(inputMethod ? inputMethod.keyboardRectangle.height : 0)
             readonly property real innerWidth: width - leftPadding - rightPadding
             // What the header and footer leave the sections within the sheet's 80 %.
-            readonly property real sectionsRoom: AppSheets.maxHeightOf(host) - 22 - topPadding - bottomPadding // qmllint disable unqualified
+            readonly property real sectionsRoom: AppSheets.maxHeightOf(sheet) - 22 - topPadding - bottomPadding
                                                  - headerRow.height - footerRow.height - 16
 
             width: parent ? parent.width : 0

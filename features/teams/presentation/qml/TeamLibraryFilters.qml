@@ -1,4 +1,3 @@
-// Loaders reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -68,12 +67,12 @@ Item {
     }
     readonly property real searchNeed: Math.ceil(hintMetrics.advanceWidth) + 40 + 14 + 2
 
+    // The bar's pieces are built by its loaders and handed this view as their `host` once built.
     Component {
         id: searchField
         TextField {
             id: searchBox
-            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-            readonly property TeamLibraryFilters host: bar // qmllint disable unqualified
+            property TeamLibraryFilters host: null
             objectName: "teams-search"
             Accessible.name: "teams-search"
             placeholderText: Catalog.strings.teamsSearchTeamsOrPlayers
@@ -81,8 +80,8 @@ Item {
             rightPadding: 14
             inputMethodHints: Qt.ImhNoPredictiveText
             EnterKey.type: Qt.EnterKeySearch
-            text: searchBox.host.library.search
-            onTextEdited: searchBox.host.library.search = text
+            text: searchBox.host ? searchBox.host.library.search : ""
+            onTextEdited: if (searchBox.host) searchBox.host.library.search = text
             KitIcon {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
@@ -99,96 +98,94 @@ Item {
         id: ownChip
         OwnTeamChip {
             id: ownChipItem
-            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-            readonly property TeamLibraryFilters host: bar // qmllint disable unqualified
-            selected: ownChipItem.host.library.ownOnly
-            onClicked: ownChipItem.host.library.ownOnly = !selected
+            property TeamLibraryFilters host: null
+            selected: ownChipItem.host ? ownChipItem.host.library.ownOnly : false
+            onClicked: if (ownChipItem.host) ownChipItem.host.library.ownOnly = !selected
         }
     }
     Component {
         id: squadMenu
         AppFilterMenu {
             id: squadFilter
-            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-            readonly property TeamLibraryFilters host: bar // qmllint disable unqualified
+            property TeamLibraryFilters host: null
             objectName: "teams-filter-squad"
             label: Catalog.strings.teamsSortSquadSize
-            valueLabel: squadFilter.host.library.squadChip
-            options: squadFilter.host.optionsOf([Catalog.strings.teamsFilterAnySize, Catalog.strings.teamsFilterSquadThin,
-                                    Catalog.strings.teamsFilterSquadStandard, Catalog.strings.teamsFilterSquadDeep])
-            onSelected: v => bar.library.squadSize = v
+            valueLabel: squadFilter.host ? squadFilter.host.library.squadChip : ""
+            options: squadFilter.host ? squadFilter.host.optionsOf([Catalog.strings.teamsFilterAnySize, Catalog.strings.teamsFilterSquadThin,
+                                    Catalog.strings.teamsFilterSquadStandard, Catalog.strings.teamsFilterSquadDeep]) : []
+            onSelected: v => { if (squadFilter.host) squadFilter.host.library.squadSize = v }
         }
     }
     Component {
         id: coverageMenu
         AppFilterMenu {
             id: coverageFilter
-            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-            readonly property TeamLibraryFilters host: bar // qmllint disable unqualified
+            property TeamLibraryFilters host: null
             objectName: "teams-filter-coverage"
             label: Catalog.strings.teamsFilterCoverage
-            valueLabel: coverageFilter.host.library.coverageChip
-            options: coverageFilter.host.optionsOf([Catalog.strings.teamsFilterAnyCoverage, Catalog.strings.teamsFilterComplete,
-                                    Catalog.strings.teamsFilterCoverageGaps])
-            onSelected: v => bar.library.coverage = v
+            valueLabel: coverageFilter.host ? coverageFilter.host.library.coverageChip : ""
+            options: coverageFilter.host ? coverageFilter.host.optionsOf([Catalog.strings.teamsFilterAnyCoverage, Catalog.strings.teamsFilterComplete,
+                                    Catalog.strings.teamsFilterCoverageGaps]) : []
+            onSelected: v => { if (coverageFilter.host) coverageFilter.host.library.coverage = v }
         }
     }
     Component {
         id: onboardingMenu
         AppFilterMenu {
             id: onboardingFilter
-            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-            readonly property TeamLibraryFilters host: bar // qmllint disable unqualified
+            property TeamLibraryFilters host: null
             objectName: "teams-filter-onboarding"
             label: Catalog.strings.teamsFilterOnboarding
-            valueLabel: onboardingFilter.host.library.onboardingChip
-            options: onboardingFilter.host.optionsOf([Catalog.strings.teamsFilterAnyOnboarding, Catalog.strings.teamsFilterComplete,
-                                    Catalog.strings.teamsFilterIncomplete])
-            onSelected: v => bar.library.onboarding = v
+            valueLabel: onboardingFilter.host ? onboardingFilter.host.library.onboardingChip : ""
+            options: onboardingFilter.host ? onboardingFilter.host.optionsOf([Catalog.strings.teamsFilterAnyOnboarding, Catalog.strings.teamsFilterComplete,
+                                    Catalog.strings.teamsFilterIncomplete]) : []
+            onSelected: v => { if (onboardingFilter.host) onboardingFilter.host.library.onboarding = v }
         }
     }
     Component {
         id: clearButton
         Button {
             id: clearAction
-            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-            readonly property TeamLibraryFilters host: bar // qmllint disable unqualified
+            property TeamLibraryFilters host: null
             objectName: "teams-filter-clear"
             height: 44
             variant: "text"
             text: Catalog.strings.commonClear
-            enabled: clearAction.host.library.hasActiveFilters
-            onClicked: clearAction.host.library.clearFilters()
+            enabled: clearAction.host ? clearAction.host.library.hasActiveFilters : false
+            onClicked: if (clearAction.host) clearAction.host.library.clearFilters()
         }
     }
     Component {
         id: sortMenu
         AppFilterMenu {
             id: sortFilter
-            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-            readonly property TeamLibraryFilters host: bar // qmllint disable unqualified
+            property TeamLibraryFilters host: null
             objectName: "teams-sort"
             label: Catalog.strings.matchesFilterRecentlyUpdated
-            valueLabel: sortFilter.host.library.sortLabel
-            options: sortFilter.host.optionsOf([Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.commonName,
-                                    Catalog.strings.teamsSortSquadSize])
-            onSelected: v => bar.library.sort = v
+            valueLabel: sortFilter.host ? sortFilter.host.library.sortLabel : ""
+            options: sortFilter.host ? sortFilter.host.optionsOf([Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.commonName,
+                                    Catalog.strings.teamsSortSquadSize]) : []
+            onSelected: v => { if (sortFilter.host) sortFilter.host.library.sort = v }
         }
     }
     Component {
         id: layoutToggle
         LibraryLayoutToggle {
-            grid: bar.library.layout === "grid" // qmllint disable unqualified
-            onLayoutPicked: grid => bar.library.chooseLayout(grid ? "grid" : "list")
+            id: toggle
+            property TeamLibraryFilters host: null
+            grid: toggle.host ? toggle.host.library.layout === "grid" : false
+            onLayoutPicked: grid => { if (toggle.host) toggle.host.library.chooseLayout(grid ? "grid" : "list") }
         }
     }
     Component {
         id: resultCount
         Text {
+            id: countText
+            property TeamLibraryFilters host: null
             objectName: "teams-result-count"
             height: 44
             verticalAlignment: Text.AlignVCenter
-            text: bar.library.resultLabel // qmllint disable unqualified
+            text: countText.host ? countText.host.library.resultLabel : ""
             textFormat: Text.PlainText
             font: Theme.bodyMedium.font
             color: Theme.mutedText
@@ -197,18 +194,19 @@ Item {
     Component {
         id: activeChips
         Flow {
+            id: chipFlow
+            property TeamLibraryFilters host: null
             objectName: "teams-active-chips"
-            width: bar.width // qmllint disable unqualified
+            width: chipFlow.host ? chipFlow.host.width : 0
             spacing: 8
             Repeater {
-                model: bar.library.activeChips // qmllint disable unqualified
+                model: chipFlow.host ? Array.from(chipFlow.host.library.activeChips).map((label, i) => ({ label: label, index: i, host: chipFlow.host })) : []
                 AppFilterChip {
-                    required property string modelData
-                    required property int index
-                    key: "teams-chip-" + index
-                    label: modelData + "  \u00d7"
+                    required property var modelData
+                    key: "teams-chip-" + modelData.index
+                    label: modelData.label + "  \u00d7"
                     selected: true
-                    onToggled: bar.library.removeChip(index) // qmllint disable unqualified
+                    onToggled: modelData.host.library.removeChip(modelData.index)
                 }
             }
         }
@@ -221,6 +219,7 @@ Item {
         stacked: bar.stacked
         scrolling: !bar.stacked
         opensSheet: false
+        host: bar
         leadingNeed: bar.searchNeed
         activeFiltersLabel: bar.landscape ? Catalog.strings.commonFilters : ""
         onFiltersRequested: bar.filtersRequested()

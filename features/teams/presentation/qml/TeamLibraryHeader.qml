@@ -101,9 +101,13 @@ AppPageHeader {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 52
-                Row {
+                // The label beside the value where both fit, else on a line of its own under it:
+                // a quarter of a tablet's width cannot hold "16 Squad gaps" on one line.
+                Item {
+                    id: valueLine
+                    readonly property bool fits: valueText.implicitWidth + 6 + labelText.implicitWidth <= width
                     width: parent.width
-                    spacing: 6
+                    height: fits ? valueText.height : valueText.height + labelText.height
                     Text {
                         id: valueText
                         objectName: "value"
@@ -113,9 +117,11 @@ AppPageHeader {
                         color: Theme.onSurface
                     }
                     Text {
+                        id: labelText
                         objectName: "label"
-                        anchors.baseline: valueText.baseline
-                        width: parent.width - valueText.width - 6
+                        x: valueLine.fits ? valueText.width + 6 : 0
+                        y: valueLine.fits ? valueText.baselineOffset - baselineOffset : valueText.height
+                        width: valueLine.fits ? parent.width - x : parent.width
                         text: stat.label
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -142,8 +148,7 @@ AppPageHeader {
 
     component OnboardedCard: Rectangle {
         id: onboarded
-        // Built inside a component a Loader makes, which reaches the header only through this.
-        readonly property TeamLibraryHeader host: header // qmllint disable unqualified
+        required property var host
         implicitHeight: 104
         radius: 12
         color: Theme.surfaceContainer
@@ -199,6 +204,7 @@ AppPageHeader {
                     color: Theme.onSurface
                 }
                 Text {
+                    objectName: "teams-onboarded-caption"
                     width: parent.width
                     text: Catalog.strings.teamsAverageCompletion
                     textFormat: Text.PlainText
@@ -301,6 +307,7 @@ AppPageHeader {
                         warning: figures.host.library.statGaps > 0
                     }
                     OnboardedCard {
+                        host: figures.host
                         objectName: "teams-stat-onboarded"
                         width: statsRow.cardWidth
                     }

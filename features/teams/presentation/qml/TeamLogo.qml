@@ -30,13 +30,12 @@ CrestImage {
         border.color: Theme.withOpacity(Theme.outline, 0.6)
     }
 
-    // The crest's loader builds the shield; Qt 6.4 has no bound components, so the one reach to
-    // the logo's size is told to the linter on its line.
+    // The crest's loader builds the shield inside the placeholder's tile, which is the logo's size.
     Component {
         id: shield
         KitIcon {
             objectName: "team-logo-placeholder"
-            width: logo.size * 0.42 // qmllint disable unqualified
+            width: parent && parent.parent ? parent.parent.width * 0.42 : 0
             height: width
             size: width
             name: "shield-outline"

@@ -1,4 +1,3 @@
-// Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -145,10 +144,12 @@ Item {
         }
 
         EmptyLibrary {
+            host: screen
             anchors { fill: parent; margins: 24 }
             visible: screen.showLibrary && !screen.landscape && screen.model.emptyLibrary
         }
         EmptyFilter {
+            host: screen
             anchors { fill: parent; margins: 24 }
             visible: screen.showLibrary && !screen.landscape && screen.model.emptyFilter
         }
@@ -168,24 +169,37 @@ Item {
             // Pulled past its start, the header would part from the cards.
             boundsBehavior: screen.headerScrolls ? Flickable.StopAtBounds : Flickable.DragAndOvershootBounds
             cellWidth: width / Math.max(1, columns)
-            cellHeight: (listLayout ? 148 : 360) + gap
+            // A card too narrow for the preview beside its name shows it under the name, 148 higher,
+            // so that the preview stands whole above the meters rather than as a strip.
+            readonly property bool previewBelow: !listLayout && cellWidth - gap - 40 < 412
+            cellHeight: (listLayout ? 148 : previewBelow ? 360 + 148 : 360) + gap
             // The room of the header and the bar when they scroll with the cards, and then the banner.
-            header: Item { width: 1; height: screen.headerScrolls ? screen.headerRoom : 0 } // qmllint disable unqualified
+            // What its header, footer and cards reach through their attached view.
+            readonly property var host: screen
+            header: Item {
+                readonly property var view: GridView.view
+                width: 1
+                height: view && view.host.headerScrolls ? view.host.headerRoom : 0
+            }
             footer: Column {
-                width: cards.width - cards.gap // qmllint disable unqualified
+                id: cardsFooter
+                readonly property var view: GridView.view
+                readonly property bool bannered: view ? view.host.headerScrolls && view.host.bannerShown : false
+                width: view ? view.width - view.gap : 0
                 Item { width: 1; height: 24 }
                 CoverageBanner {
                     objectName: "teams-coverage-banner"
+                    host: cardsFooter.view ? cardsFooter.view.host : null
                     width: parent.width
-                    visible: screen.headerScrolls && screen.bannerShown // qmllint disable unqualified
+                    visible: cardsFooter.bannered
                 }
-                Item { width: 1; height: 24; visible: screen.headerScrolls && screen.bannerShown } // qmllint disable unqualified
+                Item { width: 1; height: 24; visible: cardsFooter.bannered }
             }
             model: visible ? screen.model.cards : null
             delegate: Card {
-                width: cards.cellWidth - cards.gap // qmllint disable unqualified
-                height: cards.cellHeight - cards.gap // qmllint disable unqualified
-                listLayout: cards.listLayout // qmllint disable unqualified
+                width: view ? view.cellWidth - view.gap : 0
+                height: view ? view.cellHeight - view.gap : 0
+                listLayout: view ? view.listLayout : false
             }
         }
 
@@ -200,16 +214,19 @@ Item {
             clip: true
             spacing: 12
             model: visible ? screen.model.cards : null
+            readonly property var host: screen
             header: Column {
-                width: phoneList.width // qmllint disable unqualified
-                ResultsRow { width: parent.width }
+                id: phoneListHeader
+                readonly property var view: ListView.view
+                width: view ? view.width : 0
+                ResultsRow { width: parent.width; host: phoneListHeader.view ? phoneListHeader.view.host : null }
                 Item { width: 1; height: 16 }
             }
             footer: Item { width: 1; height: 24 }
             delegate: Card {
                 id: phoneEntry
-                readonly property bool bannered: teamId === screen.model.bannerTeamId && screen.model.bannerHeadline !== "" // qmllint disable unqualified
-                width: phoneList.width // qmllint disable unqualified
+                readonly property bool bannered: host !== null && teamId === host.model.bannerTeamId && host.model.bannerHeadline !== ""
+                width: view ? view.width : 0
                 // As high as its content: a long count or formation wraps its chips.
                 height: naturalHeight + footerHeight
                 footerHeight: bannered ? 6 + compactBanner.height : 0
@@ -217,6 +234,7 @@ Item {
                 CoverageBanner {
                     id: compactBanner
                     objectName: "teams-coverage-compact"
+                    host: phoneEntry.host
                     y: phoneEntry.naturalHeight + 6
                     width: parent.width
                     compact: true
@@ -238,23 +256,28 @@ Item {
             cellWidth: width / 2
             cellHeight: 196 + 12
             model: visible ? screen.model.cards : null
+            readonly property var host: screen
             header: Column {
-                width: phoneGrid.width - 12 // qmllint disable unqualified
-                ResultsRow { width: parent.width }
+                id: phoneGridHeader
+                readonly property var view: GridView.view
+                readonly property var host: view ? view.host : null
+                width: view ? view.width - 12 : 0
+                ResultsRow { width: parent.width; host: phoneGridHeader.host }
                 Item { width: 1; height: 16; visible: gridBanner.visible }
                 CoverageBanner {
                     id: gridBanner
                     objectName: "teams-coverage-compact"
+                    host: phoneGridHeader.host
                     width: parent.width
                     compact: true
-                    visible: screen.model.bannerHeadline !== "" // qmllint disable unqualified
+                    visible: phoneGridHeader.host !== null && phoneGridHeader.host.model.bannerHeadline !== ""
                 }
                 Item { width: 1; height: 16 }
             }
             footer: Item { width: 1; height: 24 }
             delegate: Card {
-                width: phoneGrid.cellWidth - 12 // qmllint disable unqualified
-                height: phoneGrid.cellHeight - 12 // qmllint disable unqualified
+                width: view ? view.cellWidth - 12 : 0
+                height: view ? view.cellHeight - 12 : 0
                 listLayout: false
             }
         }
@@ -274,51 +297,66 @@ Item {
             cellWidth: width / 2
             cellHeight: Math.max(112, tallest) + 16
             model: visible && !screen.model.emptyLibrary && !screen.model.emptyFilter ? screen.model.cards : null
+            readonly property var host: screen
+            function takeHeight(natural) { tallest = Math.max(tallest, natural) }
             header: Column {
-                width: landscapeScroll.width - 16 // qmllint disable unqualified
+                id: landscapeHeader
+                readonly property var view: GridView.view
+                width: view ? view.width - 16 : 0
                 Item { width: 1; height: 16 }
-                TeamLibraryFilters {
-                    width: parent.width
-                    library: screen.model // qmllint disable unqualified
-                    stacked: true
-                    compact: true
-                    landscape: true
-                    onFiltersRequested: filterSheet.start() // qmllint disable unqualified
+                // Built once the view and its screen are known, with the screen as its model.
+                Repeater {
+                    model: landscapeHeader.view ? [landscapeHeader.view.host] : []
+                    delegate: TeamLibraryFilters {
+                        required property var modelData
+                        width: parent ? parent.width : 0
+                        library: modelData.model
+                        stacked: true
+                        compact: true
+                        landscape: true
+                        onFiltersRequested: modelData.openFilterSheet()
+                    }
                 }
                 Item { width: 1; height: 16 }
             }
             footer: Item {
-                width: landscapeScroll.width - 16 // qmllint disable unqualified
-                height: landscapeScroll.count > 0 ? 8 : Math.max(240, landscapeScroll.height - landscapeScroll.headerItem.height) // qmllint disable unqualified
-                EmptyLibrary { anchors.fill: parent; visible: screen.model.emptyLibrary } // qmllint disable unqualified
-                EmptyFilter { anchors.fill: parent; visible: screen.model.emptyFilter } // qmllint disable unqualified
+                id: landscapeFooter
+                readonly property var view: GridView.view
+                readonly property var host: view ? view.host : null
+                width: view ? view.width - 16 : 0
+                height: !view || view.count > 0 ? 8 : Math.max(240, view.height - (view.headerItem ? view.headerItem.height : 0))
+                EmptyLibrary { anchors.fill: parent; host: landscapeFooter.host; visible: landscapeFooter.host !== null && landscapeFooter.host.model.emptyLibrary }
+                EmptyFilter { anchors.fill: parent; host: landscapeFooter.host; visible: landscapeFooter.host !== null && landscapeFooter.host.model.emptyFilter }
             }
             delegate: Card {
-                width: landscapeScroll.cellWidth - 16 // qmllint disable unqualified
-                height: landscapeScroll.cellHeight - 16 // qmllint disable unqualified
+                width: view ? view.cellWidth - 16 : 0
+                height: view ? view.cellHeight - 16 : 0
                 listLayout: true
                 fillHeight: true
-                onNaturalHeightChanged: landscapeScroll.tallest = Math.max(landscapeScroll.tallest, naturalHeight) // qmllint disable unqualified
-                Component.onCompleted: landscapeScroll.tallest = Math.max(landscapeScroll.tallest, naturalHeight) // qmllint disable unqualified
+                onNaturalHeightChanged: if (view) view.takeHeight(naturalHeight)
+                Component.onCompleted: if (view) view.takeHeight(naturalHeight)
             }
         }
     }
 
+    // The screen pieces below are also built inside the views' headers and footers, which know
+    // the screen only once their view is: each takes it as `host`, empty until then.
     component EmptyLibrary: AppEmptyState {
         id: emptyLibrary
-        // Built inside the views' delegates, which reach the screen only through this.
-        readonly property TeamsLibraryScreen host: screen // qmllint disable unqualified
+        property var host: null
         objectName: "teams-empty-library"
         title: Catalog.strings.teamsEmptyTitle
         message: Catalog.strings.teamsEmptyMessage
         icon: "sports"
         actionLabel: Catalog.strings.teamsNew
         actionIcon: "add"
-        hasAction: emptyLibrary.host.model.canWrite
-        onActionTriggered: emptyLibrary.host.startCreate()
+        hasAction: emptyLibrary.host !== null && emptyLibrary.host.model.canWrite
+        onActionTriggered: if (emptyLibrary.host) emptyLibrary.host.startCreate()
     }
 
     component EmptyFilter: AppEmptyState {
+        id: emptyFilter
+        property var host: null
         objectName: "teams-empty-filter"
         title: Catalog.strings.teamsEmptyFilteredTitle
         message: Catalog.strings.tacticsEmptyFilteredMessage
@@ -326,38 +364,33 @@ Item {
         actionIcon: "filter-off"
         hasAction: true
         icon: "search-off"
-        onActionTriggered: screen.model.resetQuery() // qmllint disable unqualified
+        onActionTriggered: if (emptyFilter.host) emptyFilter.host.model.resetQuery()
     }
 
     // One team's card with the screen's actions.
+    // A view's card: the view it stands in carries the screen.
     component Card: TeamLibraryCard {
         id: cardDelegate
-        // Built inside the views' delegates, which reach the screen only through this.
-        readonly property TeamsLibraryScreen host: screen // qmllint disable unqualified
-        compact: cardDelegate.host.phone
-        landscape: cardDelegate.host.landscape
-        canWrite: cardDelegate.host.model.canWrite
-        onEditRequested: teamId => { editorSheet.teamId = teamId; editorSheet.open() }
+        readonly property var view: ListView.view ? ListView.view : GridView.view
+        readonly property var host: view ? view.host : null
+        compact: cardDelegate.host !== null && cardDelegate.host.phone
+        landscape: cardDelegate.host !== null && cardDelegate.host.landscape
+        canWrite: cardDelegate.host !== null && cardDelegate.host.model.canWrite
+        onEditRequested: teamId => { if (cardDelegate.host) cardDelegate.host.editTeam(teamId) }
         onOpenRequested: teamId => TeamsScreens.openTeam(teamId)
-        onAddPlayerRequested: teamId => screen.openPlayerEditor(teamId)
-        onDeleteRequested: (teamId, name) => {
-            deleteDialog.card = cardDelegate
-            deleteDialog.teamId = teamId
-            deleteDialog.teamName = name
-            deleteDialog.open()
-        }
+        onAddPlayerRequested: teamId => { if (cardDelegate.host) cardDelegate.host.openPlayerEditor(teamId) }
+        onDeleteRequested: (teamId, name) => { if (cardDelegate.host) cardDelegate.host.askDelete(cardDelegate, teamId, name) }
     }
 
     // The phone's count and its only sort control outside the filter sheet.
     component ResultsRow: Item {
         id: resultsRow
-        // Built inside the views' delegates, which reach the screen only through this.
-        readonly property TeamsLibraryScreen host: screen // qmllint disable unqualified
+        property var host: null
         objectName: "teams-results-row"
         height: 44
         Text {
             anchors { left: parent.left; right: phoneSort.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
-            text: resultsRow.host.model.resultLabel
+            text: resultsRow.host ? resultsRow.host.model.resultLabel : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font: Theme.bodyMedium.font
@@ -369,14 +402,14 @@ Item {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             tooltip: Catalog.strings.commonSort
             borderRadius: 8
-            entries: resultsRow.host.sortEntries([Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.commonName,
-                                         Catalog.strings.teamsSortSquadSize])
-            onSelected: v => screen.model.sort = v
+            entries: resultsRow.host ? resultsRow.host.sortEntries([Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.commonName,
+                                                                    Catalog.strings.teamsSortSquadSize]) : []
+            onSelected: v => { if (resultsRow.host) resultsRow.host.model.sort = v }
             Row {
                 spacing: 2
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Catalog.strings.commonSort + ": " + resultsRow.host.model.sortLabel
+                    text: Catalog.strings.commonSort + ": " + (resultsRow.host ? resultsRow.host.model.sortLabel : "")
                     textFormat: Text.PlainText
                     font: Theme.labelLarge.font
                     color: Theme.primary
@@ -394,8 +427,7 @@ Item {
     // The spotlight team's coverage: full under the body on wide layouts, compact on the phone.
     component CoverageBanner: Rectangle {
         id: coverage
-        // Built inside the views' delegates, which reach the screen only through this.
-        readonly property TeamsLibraryScreen host: screen // qmllint disable unqualified
+        property var host: null
         property bool compact: false
         readonly property real padX: compact ? 12 : 16
         readonly property real padY: compact ? 8 : 12
@@ -441,7 +473,7 @@ Item {
                 }
                 Text {
                     width: parent.width
-                    text: coverage.host.model.bannerHeadline
+                    text: coverage.host ? coverage.host.model.bannerHeadline : ""
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
@@ -465,7 +497,7 @@ Item {
                 Text {
                     id: detail
                     width: parent.width - prefix.width
-                    text: coverage.host.model.bannerText
+                    text: coverage.host ? coverage.host.model.bannerText : ""
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font: Theme.bodyMedium.font
@@ -487,7 +519,7 @@ Item {
                 minimumHeight: 32
                 horizontalPadding: 10
                 label: Catalog.strings.teamsReviewSquad
-                onActivated: TeamsScreens.openTeam(coverage.host.model.bannerTeamId)
+                onActivated: if (coverage.host) TeamsScreens.openTeam(coverage.host.model.bannerTeamId)
             }
             AbstractButton {
                 id: tonalReview
@@ -496,7 +528,7 @@ Item {
                 anchors.fill: parent
                 implicitWidth: tonalRow.implicitWidth + 32
                 Accessible.name: Catalog.strings.teamsReviewSquad
-                onClicked: TeamsScreens.openTeam(coverage.host.model.bannerTeamId)
+                onClicked: if (coverage.host) TeamsScreens.openTeam(coverage.host.model.bannerTeamId)
                 background: Rectangle {
                     radius: 20
                     color: Theme.withOpacity(Theme.primary, tonalReview.down ? 0.28 : tonalReview.hovered ? 0.22 : 0.18)
@@ -542,6 +574,22 @@ Item {
     /// The loaded host, whose type is the roster module's.
     readonly property var playerSheetHost: playerSheet.item
     /// A new player of the team: a page on the phone, else the sheet.
+    function openFilterSheet() {
+        filterSheet.start()
+    }
+
+    function editTeam(teamId) {
+        editorSheet.teamId = teamId
+        editorSheet.open()
+    }
+
+    function askDelete(card, teamId, name) {
+        deleteDialog.card = card
+        deleteDialog.teamId = teamId
+        deleteDialog.teamName = name
+        deleteDialog.open()
+    }
+
     function openPlayerEditor(teamId) {
         if (playerSheet.item === null) TeamsScreens.addPlayer(teamId)
         else screen.playerSheetHost.open(teamId, "")
@@ -597,8 +645,14 @@ Item {
     // dialog is too narrow for them side by side: a label is never cut.
     component DialogActions: Flow {
         padding: 12
-        spacing: 8
+        spacing: 12
         layoutDirection: Qt.RightToLeft
+    }
+    // The create flow's buttons: 44 high with 16 on each side.
+    component DialogButton: Button {
+        implicitHeight: 44
+        leftPadding: 16
+        rightPadding: 16
     }
 
     // New team: the kind first (unless the workspace has its club), then the choice and the name.
@@ -657,19 +711,21 @@ Item {
             wrapMode: Text.WordWrap
         }
         footer: DialogActions {
-            Button {
+            DialogButton {
                 objectName: "teams-create-blank"
                 text: Catalog.strings.teamsCreateBlank
-                highlighted: true
                 onClicked: { choiceDialog.close(); nameField.text = ""; nameDialog.open() }
             }
-            Button {
+            DialogButton {
                 objectName: "teams-create-catalog"
+                variant: "muted"
                 text: Catalog.strings.rosterSearchApiSports
                 enabled: screen.model.catalogOffered
                 onClicked: { choiceDialog.close(); screen.model.createFromCatalog(screen.createKind) }
             }
-            Button {
+            DialogButton {
+                objectName: "teams-create-cancel"
+                variant: "muted"
                 text: Catalog.strings.commonCancel
                 onClicked: choiceDialog.reject()
             }
@@ -701,16 +757,17 @@ Item {
             interval: 50
             onTriggered: if (nameDialog.opened) nameDialog.finish()
         }
-        footer: DialogButtonBox {
-            Button {
-                text: Catalog.strings.commonCancel
-                onClicked: nameDialog.reject()
-            }
-            Button {
+        footer: DialogActions {
+            DialogButton {
                 objectName: "team-create-confirm"
                 text: Catalog.strings.commonCreate
-                highlighted: true
                 onClicked: nameDialog.finish()
+            }
+            DialogButton {
+                objectName: "teams-create-name-cancel"
+                variant: "muted"
+                text: Catalog.strings.commonCancel
+                onClicked: nameDialog.reject()
             }
         }
     }
@@ -771,6 +828,7 @@ Item {
         color: Theme.surfaceContainer
         CoverageBanner {
             id: fullBanner
+            host: screen
             objectName: "teams-coverage-banner"
             anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 24; rightMargin: 24; topMargin: 12 }
         }

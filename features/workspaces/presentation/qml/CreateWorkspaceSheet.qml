@@ -1,5 +1,3 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -143,20 +141,17 @@ Popup {
                 }
             }
 
-            // Built once the sheet holds its model: the grid measures itself through it.
-            Loader {
+            // Shown once the sheet holds its model: the grid measures itself through it.
+            SportChoiceGrid {
+                objectName: "create-workspace-grid"
+                visible: sheet.model !== null
                 width: parent.width
-                active: sheet.model !== null
-                sourceComponent: SportChoiceGrid {
-                    objectName: "create-workspace-grid"
-                    width: parent ? parent.width : 0
-                    metrics: sheet.model // qmllint disable unqualified
-                    sports: sheet.model.sports // qmllint disable unqualified
-                    selectedSportId: sheet.model.sportId // qmllint disable unqualified
-                    enabledSportIds: sheet.model.enabledSportIds // qmllint disable unqualified
-                    columns: sheet.model.columns(width) // qmllint disable unqualified
-                    onSelected: (sportId) => sheet.model.select(sportId)
-                }
+                metrics: sheet.model
+                sports: sheet.model ? sheet.model.sports : []
+                selectedSportId: sheet.model ? sheet.model.sportId : ""
+                enabledSportIds: sheet.model ? sheet.model.enabledSportIds : []
+                columns: sheet.model ? sheet.model.columns(width) : 2
+                onSelected: (sportId) => sheet.model.select(sportId)
             }
 
             Text {

@@ -1,5 +1,3 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -77,40 +75,42 @@ Item {
                     color: Qt.rgba(1, 1, 1, 0.18)
                 }
             }
-            Repeater {
-                model: panel.sports
-                delegate: Rectangle {
-                    id: dot
-                    required property var model
-                    required property int index
-                    readonly property bool current: model.id === panel.selectedSportId
-                    objectName: "first-run-rail-" + model.id
-                    y: index * rail.step // qmllint disable unqualified
-                    width: 30
-                    height: 30
-                    radius: 15
-                    color: current ? Theme.withOpacity(model.railColor, 0.18) : "transparent"
-                    border.width: current ? 1.5 : 1
-                    border.color: current ? model.railColor : Qt.rgba(1, 1, 1, 0.18)
-                    Behavior on border.color { ColorAnimation { duration: 240; easing.type: Easing.Bezier; easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1] } }
-                    Behavior on color { ColorAnimation { duration: 240; easing.type: Easing.Bezier; easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1] } }
-                    // The glow of the selected dot.
-                    SoftShadow {
-                        objectName: "first-run-rail-glow"
-                        anchors.fill: parent
+            // The dots one step apart.
+            Column {
+                spacing: rail.step - 30
+                Repeater {
+                    model: panel.sports
+                    delegate: Rectangle {
+                        id: dot
+                        required property var model
+                        readonly property bool current: model.id === panel.selectedSportId
+                        objectName: "first-run-rail-" + model.id
+                        width: 30
+                        height: 30
                         radius: 15
-                        blur: 14
-                        z: -1
-                        color: Theme.withOpacity(dot.model.railColor, 0.45)
-                        opacity: parent.current ? 1 : 0
-                        Behavior on opacity { NumberAnimation { duration: 240 } }
-                    }
-                    SportIcon {
-                        anchors.centerIn: parent
-                        size: 16
-                        sportId: dot.model.id
-                        color: dot.model.railColor
-                        opacity: parent.current ? 1 : 0.75
+                        color: current ? Theme.withOpacity(model.railColor, 0.18) : "transparent"
+                        border.width: current ? 1.5 : 1
+                        border.color: current ? model.railColor : Qt.rgba(1, 1, 1, 0.18)
+                        Behavior on border.color { ColorAnimation { duration: 240; easing.type: Easing.Bezier; easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1] } }
+                        Behavior on color { ColorAnimation { duration: 240; easing.type: Easing.Bezier; easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1] } }
+                        // The glow of the selected dot.
+                        SoftShadow {
+                            objectName: "first-run-rail-glow"
+                            anchors.fill: parent
+                            radius: 15
+                            blur: 14
+                            z: -1
+                            color: Theme.withOpacity(dot.model.railColor, 0.45)
+                            opacity: parent.current ? 1 : 0
+                            Behavior on opacity { NumberAnimation { duration: 240 } }
+                        }
+                        SportIcon {
+                            anchors.centerIn: parent
+                            size: 16
+                            sportId: dot.model.id
+                            color: dot.model.railColor
+                            opacity: parent.current ? 1 : 0.75
+                        }
                     }
                 }
             }

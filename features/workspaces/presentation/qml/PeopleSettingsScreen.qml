@@ -1,5 +1,3 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -36,8 +34,7 @@ Rectangle {
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             key: "people-back"
-            icon: "chevron-right"
-            rotation: 180
+            icon: "arrow-back"
             label: Catalog.strings.commonBack
             onActivated: WorkspaceScreens.back()
         }
@@ -183,7 +180,7 @@ Rectangle {
                             required property string subtitle
                             required property bool hasMenu
                             objectName: "people-member-" + userId
-                            width: members.width // qmllint disable unqualified
+                            width: parent ? parent.width : 0
                             height: 60
                             Column {
                                 anchors.verticalCenter: parent.verticalCenter

@@ -1,13 +1,12 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
 import QtQuick
 
 // The sport cards in `columns` columns with 16 between rows and columns; it takes the height of
-// its rows and does not scroll. `metrics` gives the card size (`gridLayout`).
+// its rows and does not scroll. `metrics` gives the card size (`gridLayout`); without it the grid
+// is empty.
 Item {
     id: grid
     objectName: "sport-choice-grid"
-    required property var metrics
+    property var metrics: null
     /// The sport choices (`id`, `name`, `detail`, `iconColor` roles), in the registry's order.
     property var sports: []
     property string selectedSportId
@@ -17,7 +16,8 @@ Item {
     property bool showDetails: true
     signal selected(string sportId)
 
-    readonly property var cells: metrics.gridLayout(width > 0 ? width : -1, columns, tileHeight)
+    readonly property var cells: grid.metrics ? grid.metrics.gridLayout(grid.width > 0 ? grid.width : -1, grid.columns, grid.tileHeight)
+                                              : ({ cardWidth: 0, cardHeight: 0, height: 0 })
     implicitHeight: cells.height
 
     Flow {
@@ -25,14 +25,17 @@ Item {
         spacing: 16
         Repeater {
             model: grid.sports
+            // Each card takes the grid's size, selection and detail switch.
+            onItemAdded: (index, item) => {
+                item.width = Qt.binding(() => grid.cells.cardWidth)
+                item.height = Qt.binding(() => grid.cells.cardHeight)
+                item.enabledChoice = Qt.binding(() => !!item.sport && grid.enabledSportIds.indexOf(item.sport.id) >= 0)
+                item.showDetails = Qt.binding(() => grid.showDetails)
+            }
             delegate: SportChoiceCard {
                 required property var model
                 sport: model
-                width: grid.cells.cardWidth // qmllint disable unqualified
-                height: grid.cells.cardHeight // qmllint disable unqualified
                 selected: model.id === grid.selectedSportId
-                enabledChoice: grid.enabledSportIds.indexOf(model.id) >= 0 // qmllint disable unqualified
-                showDetails: grid.showDetails // qmllint disable unqualified
                 onPicked: (sportId) => grid.selected(sportId)
             }
         }

@@ -1,7 +1,6 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -111,17 +110,26 @@ Item {
         Loader {
             width: parent.width
             sourceComponent: switcher.compact ? compactCreate : wideCreate
+            onLoaded: switcher.attachCreate(item)
         }
+    }
+
+    /// Ties the loaded create button to the model: it acts while creating is possible.
+    function attachCreate(button) {
+        button.canCreate = Qt.binding(() => switcher.model.canCreate)
+        button.createRequested.connect(() => switcher.model.create())
     }
 
     Component {
         id: wideCreate
         Button {
             id: create
+            property bool canCreate: false
+            signal createRequested()
             objectName: "create-workspace"
             width: parent ? parent.width : 0
             height: 44
-            enabled: switcher.model.canCreate // qmllint disable unqualified
+            enabled: create.canCreate
             highlighted: true
             Accessible.name: "create-workspace"
             icon.source: ""
@@ -133,7 +141,7 @@ Item {
                     size: 18
                     anchors.verticalCenter: parent.verticalCenter
                     name: "add"
-                    color: create.enabled ? Theme.onPrimary : Theme.disabledText
+                    color: create.ink
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
@@ -144,29 +152,32 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.labelLarge.size
                     font.weight: Font.DemiBold
-                    color: create.enabled ? Theme.onPrimary : Theme.disabledText
+                    color: create.ink
                 }
             }
             background: Rectangle {
                 radius: 12
                 color: create.enabled ? Theme.primary : Theme.withOpacity(Theme.onSurface, 0.12)
             }
-            onClicked: switcher.model.create() // qmllint disable unqualified
+            onClicked: create.createRequested()
         }
     }
     Component {
         id: compactCreate
         Item {
+            id: compactCreateRoot
+            property bool canCreate: false
+            signal createRequested()
             width: parent ? parent.width : 0
             implicitHeight: compactButton.implicitHeight
             ToolIconButton {
                 id: compactButton
                 anchors.horizontalCenter: parent.horizontalCenter
                 key: "create-workspace"
-                actionable: switcher.model.canCreate // qmllint disable unqualified
+                actionable: compactCreateRoot.canCreate
                 icon: "add"
                 label: Catalog.strings.commonCreate
-                onActivated: switcher.model.create() // qmllint disable unqualified
+                onActivated: compactCreateRoot.createRequested()
             }
         }
     }
@@ -186,8 +197,12 @@ Item {
             border.width: 1
             border.color: Theme.outlineVariant
         }
-        contentItem: ListView { // qmllint disable deferred-property-id
+        contentItem: WorkspaceMenuList { // qmllint disable deferred-property-id
             implicitHeight: Math.min(contentHeight, 360)
+            onPicked: (index) => {
+                menu.close()
+                switcher.model.choose(index)
+            }
             model: switcher.model.menu
             clip: true
             delegate: ItemDelegate {
@@ -203,10 +218,7 @@ Item {
                 width: ListView.view.width
                 height: 44
                 Accessible.name: identity
-                onClicked: {
-                    menu.close() // qmllint disable unqualified
-                    switcher.model.choose(index)
-                }
+                onClicked: (item.ListView.view as WorkspaceMenuList).picked(item.index)
                 contentItem: Row {
                     spacing: 12
                     SportIcon {

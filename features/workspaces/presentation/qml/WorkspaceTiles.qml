@@ -1,5 +1,3 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -21,30 +19,38 @@ Column {
     spacing: 8
     width: parent ? parent.width : 360
 
+    /// Ties a loaded tile to the model: whether it acts, its tooltip, and what a press does.
+    function attach(button, enabledOf, tooltipOf, act) {
+        button.enabled = Qt.binding(enabledOf)
+        button.tooltip = Qt.binding(tooltipOf)
+        button.clicked.connect(act)
+    }
+
     Loader {
+        onLoaded: tiles.attach(item, () => tiles.model.renameEnabled, () => tiles.model.renameTooltip, () => tiles.model.rename())
         active: tiles.show.indexOf("rename") >= 0 && tiles.model.renameVisible
         visible: active
         width: tiles.width
         sourceComponent: Button {
             id: renameButton
             objectName: "rename-workspace"
-            enabled: tiles.model.renameEnabled // qmllint disable unqualified
+            property string tooltip
             text: Catalog.strings.peopleRenameWorkspace
             variant: "text"
             background: Rectangle { radius: 12; color: "transparent"; border.width: 1; border.color: Theme.outline }
-            onClicked: tiles.model.rename() // qmllint disable unqualified
             ToolTip.visible: hovered
-            ToolTip.text: tiles.model.renameTooltip // qmllint disable unqualified
+            ToolTip.text: renameButton.tooltip
         }
     }
     Loader {
+        onLoaded: tiles.attach(item, () => tiles.model.deleteEnabled, () => tiles.model.deleteTooltip, () => tiles.model.deleteWorkspace())
         active: tiles.show.indexOf("delete") >= 0 && tiles.model.deleteVisible
         visible: active
         width: tiles.width
         sourceComponent: Button {
             id: deleteButton
             objectName: "delete-workspace"
-            enabled: tiles.model.deleteEnabled // qmllint disable unqualified
+            property string tooltip
             variant: "text"
             contentItem: Text {
                 text: Catalog.strings.peopleDeleteWorkspace
@@ -62,19 +68,19 @@ Column {
                 border.width: 1
                 border.color: deleteButton.enabled ? Theme.error : Theme.outlineVariant
             }
-            onClicked: tiles.model.deleteWorkspace() // qmllint disable unqualified
             ToolTip.visible: hovered
-            ToolTip.text: tiles.model.deleteTooltip // qmllint disable unqualified
+            ToolTip.text: deleteButton.tooltip
         }
     }
     Loader {
+        onLoaded: tiles.attach(item, () => tiles.model.leaveEnabled, () => tiles.model.leaveTooltip, () => tiles.model.leave())
         active: tiles.show.indexOf("leave") >= 0 && tiles.model.leaveVisible
         visible: active
         width: tiles.width
         sourceComponent: Button {
             id: leaveButton
             objectName: "leave-workspace"
-            enabled: tiles.model.leaveEnabled // qmllint disable unqualified
+            property string tooltip
             variant: "text"
             contentItem: Item { // qmllint disable deferred-property-id
                 implicitHeight: leaveRow.implicitHeight
@@ -108,9 +114,8 @@ Column {
                 border.width: 1
                 border.color: leaveButton.enabled ? Theme.error : Theme.outlineVariant
             }
-            onClicked: tiles.model.leave() // qmllint disable unqualified
             ToolTip.visible: hovered
-            ToolTip.text: tiles.model.leaveTooltip // qmllint disable unqualified
+            ToolTip.text: leaveButton.tooltip
         }
     }
 

@@ -25,7 +25,8 @@ QtObject {
                                   : kind === "tonal" ? Theme.menuItemSelectedFill
                                   : kind === "muted" ? Theme.surfaceContainerHighest
                                   : kind === "error" ? Theme.error : Theme.primary
-    readonly property color ink: !enabled ? Theme.disabledText
+    // Disabled content is on-surface at 38 %: faint on every fill, yet still there.
+    readonly property color ink: !enabled ? Theme.withOpacity(Theme.onSurface, 0.38)
                                  : kind === "filled" ? Theme.onPrimary
                                  : kind === "error" ? Theme.onError
                                  : kind === "tonal" || kind === "text" ? Theme.primary : Theme.onSurface

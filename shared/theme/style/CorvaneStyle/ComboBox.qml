@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.impl
 import QtQuick.Templates as T
@@ -45,13 +46,15 @@ T.ComboBox {
         Accessible.ignored: true
     }
 
-    // A delegate reaches the box's id and its model's roles by context, as the base style's does.
     delegate: ItemDelegate {
+        required property var model
+        required property var modelData
+        required property int index
         width: ListView.view.width
-        text: control.textRole ? (Array.isArray(control.model) ? modelData[control.textRole] : model[control.textRole]) : modelData // qmllint disable unqualified
-        font.weight: control.currentIndex === index ? Font.DemiBold : Font.Normal // qmllint disable unqualified
-        highlighted: control.highlightedIndex === index // qmllint disable unqualified
-        hoverEnabled: control.hoverEnabled // qmllint disable unqualified
+        text: control.textRole ? (Array.isArray(control.model) ? modelData[control.textRole] : model[control.textRole]) : modelData
+        font.weight: control.currentIndex === index ? Font.DemiBold : Font.Normal
+        highlighted: control.highlightedIndex === index
+        hoverEnabled: control.hoverEnabled
     }
 
     indicator: ColorImage {

@@ -16,9 +16,13 @@ T.DialogButtonBox {
     padding: 12
     alignment: count === 1 ? Qt.AlignRight : undefined
 
+    // Qt's own dialogs make these buttons outside this file's context, so the delegate is not a
+    // bound component and reaches its box through the attached property, not the id.
     delegate: Button {
-        // A lone button takes half the row (a delegate reaches the box's id).
-        width: control.count === 1 ? control.availableWidth / 2 : undefined // qmllint disable unqualified
+        id: button
+        // A lone button takes half the row.
+        readonly property T.DialogButtonBox box: button.T.DialogButtonBox.buttonBox
+        width: button.box !== null && button.box.count === 1 ? button.box.availableWidth / 2 : undefined
     }
 
     contentItem: ListView { // qmllint disable deferred-property-id

@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Templates as T
 import Corvane.Theme
+import Corvane.UiKit
 
-// The menu surface: radius 10 with a 1-pixel outline side, kept inside the window.
+// The menu surface: radius 10 with a 1-pixel outline side over the kit menus' soft shadow, kept
+// inside the window.
 T.Menu {
     id: control
 
@@ -32,5 +34,9 @@ T.Menu {
         color: Theme.menuSurface
         border.width: 1
         border.color: Theme.outline
+        MenuShadow {
+            anchors.fill: parent
+            z: -1
+        }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -137,8 +138,8 @@ Item {
             id: presetName
             objectName: "camera-preset-name"
             width: 260
-            placeholderText: Catalog.strings.fieldViewsPresetName
-            Accessible.name: Catalog.strings.fieldViewsPresetName
+            // Opens filled with the default name: the label stands above it.
+            label: Catalog.strings.fieldViewsPresetName
             // Enter does not submit: only the Save button does.
         }
 

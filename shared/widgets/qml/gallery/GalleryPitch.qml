@@ -1,5 +1,4 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Moving content for the glass to frost: a striped pitch with players that run across it.
@@ -13,9 +12,9 @@ Rectangle {
         model: 8
         Rectangle {
             required property int index
-            x: index * pitch.width / 8 // qmllint disable unqualified
-            width: pitch.width / 16 // qmllint disable unqualified
-            height: pitch.height // qmllint disable unqualified
+            x: index * pitch.width / 8
+            width: pitch.width / 16
+            height: pitch.height
             color: "#237A42"
         }
     }
@@ -40,10 +39,10 @@ Rectangle {
             border.width: 2
             border.color: "white"
             property real phase: 0
-            y: (index + 0.5) * pitch.height / 12 - 13 // qmllint disable unqualified
-            x: phase * (pitch.width - width) // qmllint disable unqualified
+            y: (index + 0.5) * pitch.height / 12 - 13
+            x: phase * (pitch.width - width)
             SequentialAnimation on phase { // qmllint disable property
-                running: pitch.running // qmllint disable unqualified
+                running: pitch.running
                 loops: Animation.Infinite
                 NumberAnimation { from: 0; to: 1; duration: 2600 + player.index * 310; easing.type: Easing.InOutSine }
                 NumberAnimation { from: 1; to: 0; duration: 2600 + player.index * 310; easing.type: Easing.InOutSine }

@@ -1,5 +1,3 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -15,7 +13,6 @@ Rectangle {
     objectName: "ui-kit-gallery"
     color: Theme.background
 
-    property bool grid: true
     property string playType: "attack"
     property int elapsed: 1400
     property bool playing: false
@@ -278,7 +275,8 @@ Rectangle {
                             Component { AppFilterMenu { label: "Sort"; valueLabel: "Recent"; options: [{ value: 1, label: "Recent" }] } },
                             Component { AppFilterChip { label: "Favorite"; selected: true } }
                         ]
-                        trailing: [Component { LibraryLayoutToggle { grid: gallery.grid; onLayoutPicked: grid => gallery.grid = grid } }] // qmllint disable unqualified
+                        // The toggle keeps its own choice: the bar builds it by a loader.
+                        trailing: [Component { LibraryLayoutToggle { id: toggle; onLayoutPicked: grid => toggle.grid = grid } }]
                     }
                     LibraryFilterBar {
                         width: 420

@@ -6,7 +6,8 @@ import Corvane.UiKit
 // The one way sheets open. `showAppModalSheet(context, component, maxWidth)` opens `component` in a
 // modal bottom sheet over the window of `context` and returns a promise of the value the sheet is
 // closed with (undefined when dismissed). A body with a `sheet` property gets the sheet, whose
-// `done(value)` closes it with that value.
+// `done(value)` closes it with that value, and its `bodyData` is the optional `data` passed here: a
+// component cannot reach its opener's ids, so the opener hands over what the body shows.
 QtObject {
     id: sheets
 
@@ -18,8 +19,9 @@ QtObject {
         return item
     }
 
-    function showAppModalSheet(context, component, maxWidth) {
+    function showAppModalSheet(context, component, maxWidth, data) {
         const sheet = sheetComponent.createObject(topItem(context), {
+            bodyData: data,
             body: component,
             maxWidth: maxWidth > 0 ? maxWidth : 640,
             landscapeChrome: AppUi.usePhoneLandscapeChrome

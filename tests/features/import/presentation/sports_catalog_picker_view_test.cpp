@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QQmlContext>
+#include <QTest>
 
 #include "features/import/presentation/sports_catalog_picker_model.h"
 #include "features/import/presentation/sports_catalog_sheets.h"
@@ -142,7 +143,8 @@ QFuture<std::optional<std::vector<SportsCatalogItem>>> pickFootball(SportsCatalo
     return sheets.pick(std::move(options));
 }
 
-// The sheet listens to the very host the flows ask, not to one QML made for itself.
+// The sheet listens to the very host the flows ask, not to one QML made for itself; a dismissal
+// hands the flow nothing.
 TEST(SportsCatalogSheetHost, APickRequestedInCodeOpensTheSheet) {
     qml_register_types_Corvane_Import();
     KitFixture f;
@@ -152,11 +154,12 @@ TEST(SportsCatalogSheetHost, APickRequestedInCodeOpensTheSheet) {
     ASSERT_NE(root, nullptr) << f.error;
     std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
     QFuture<std::optional<std::vector<SportsCatalogItem>>> picked = pickFootball(*sheets, *en);
-    QObject* sheet = root->findChild<QObject*>(QStringLiteral("sports-catalog-sheet"));
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
-    QMetaObject::invokeMethod(sheet, "close");
-    EXPECT_TRUE(waitUntil([&] { return picked.isFinished(); }));
+    ASSERT_TRUE(waitUntil([&] { return f.anywhere("sports-catalog-picker") != nullptr; }));
+    EXPECT_NE(f.anywhere("app-bottom-sheet"), nullptr) << "the picker stands in the kit's modal sheet";
+    QTest::keyClick(&f.window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return picked.isFinished(); }));
+    EXPECT_FALSE(picked.result().has_value());
+    EXPECT_TRUE(waitUntil([&] { return f.anywhere("sports-catalog-picker") == nullptr; }));
 }
 
 // The sheet stands inside the safe area: its surface reaches the window's bottom edge, the picker in
@@ -169,7 +172,10 @@ TEST(SportsCatalogSheetHost, TheSheetKeepsThePickerClearOfTheSafeArea) {
         const char* name;
         QSize window;
         double left, top, right, bottom;
-    } cases[] = {{"phone", {390, 844}, 0, 47, 0, 34}, {"phone landscape", {844, 390}, 20, 0, 20, 21}};
+        // Where the picker ends above the window's bottom edge: sideways, the kit's sheet takes
+        // its own handle's strip in place of the gesture bar's inset.
+        double keptBottom;
+    } cases[] = {{"phone", {390, 844}, 0, 47, 0, 34, 34}, {"phone landscape", {844, 390}, 20, 0, 20, 21, 0}};
     qml_register_types_Corvane_Import();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,22 +196,25 @@ Item {
         f.setSystemInsets({c.left, c.top, c.right, c.bottom});
         std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
         QFuture<std::optional<std::vector<SportsCatalogItem>>> picked = pickFootball(*sheets, *en);
-        QObject* sheet = root->findChild<QObject*>(QStringLiteral("sports-catalog-sheet"));
-        ASSERT_NE(sheet, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+        ASSERT_TRUE(waitUntil([&] { return f.anywhere("sports-catalog-sheet") != nullptr; }));
         f.settle();
         const auto boxOf = [](const QQuickItem* item) {
             return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         };
-        const QRectF surface = boxOf(sheet->property("background").value<QQuickItem*>());
-        const QRectF picker = boxOf(sheet->property("contentItem").value<QQuickItem*>());
+        QQuickItem* body = f.anywhere("app-bottom-sheet");
+        ASSERT_NE(body, nullptr);
+        // The kit's sheet: its body's frame item, drawn with the surface as background.
+        const QRectF surface = boxOf(body->parentItem()->parentItem());
+        const QRectF shown = boxOf(body);
+        const QRectF picker = boxOf(f.anywhere("sports-catalog-picker"));
         EXPECT_EQ(surface.bottom(), c.window.height());
-        EXPECT_EQ(picker.bottom(), c.window.height() - c.bottom);
+        EXPECT_EQ(picker.bottom(), c.window.height() - c.keptBottom);
+        EXPECT_EQ(picker.bottom(), shown.bottom()) << "the sheet's body cuts off the picker's end";
         EXPECT_GE(surface.top(), c.top);
         EXPECT_GE(surface.left(), c.left);
         EXPECT_LE(surface.right(), c.window.width() - c.right);
         EXPECT_LE(surface.height(), c.window.height() * 0.8 + 0.5);
-        QMetaObject::invokeMethod(sheet, "close");
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
         EXPECT_TRUE(waitUntil([&] { return picked.isFinished(); }));
         EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -553,6 +555,80 @@ const std::tuple<const char*, QSize, std::optional<TargetPlatform>> kLibraryShap
     {"phone", {390, 844}, TargetPlatform::android},
     {"phone-landscape", {844, 390}, TargetPlatform::android},
 };
+
+// The filter sheet is the kit's modal sheet: its pickers 44 high, its footer whole above the home
+// indicator; the close button drops the draft and only the results button applies it.
+TEST(MatchesLibraryScreen, TheFilterSheetIsTheKitsSheetAndAppliesOnlyWhatTheResultsButtonHandsBack) {
+    const struct {
+        const char* name;
+        QSize size;
+        EdgeInsets insets;
+        // Where the sheet's body ends above the window's bottom edge: sideways, the kit's sheet
+        // takes its handle's strip in place of the gesture bar's inset.
+        double keptBottom;
+        const char* body;
+    } cases[] = {{"phone", {390, 844}, {0, 47, 0, 34}, 34, "match-filters-column"},
+                 {"phone-landscape", {844, 390}, {20, 0, 20, 21}, 0, "match-filters-landscape"}};
+    const auto boxOf = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MatchesScreen screen(c.size, TargetPlatform::android);
+        screen.collectWarnings();
+        screen.setSystemInsets(c.insets);
+        screen.addMatch("m1", "upcoming", SystemClock::shared()->now() + 72h, std::string("County League"));
+        ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screen.shown("match-card-m1") != nullptr; }));
+        screen.model()->setSearch(QStringLiteral("Rovers"));
+        const int tabBefore = screen.model()->tab();
+        const auto openSheet = [&] {
+            screen.click(screen.shown("library-filters"));
+            ASSERT_TRUE(waitUntil([&] { return screen.popupItem("match-filters-sheet") != nullptr; }));
+            screen.settleTransitions();
+            // Sideways the status chips stand below the fold of the sections' scroll.
+            QQuickItem* sections = screen.popupItem("match-filters-sections");
+            ASSERT_NE(sections, nullptr);
+            sections->setProperty("contentY", std::max(0.0, sections->property("contentHeight").toDouble() -
+                                                                sections->height()));
+        };
+
+        ASSERT_NO_FATAL_FAILURE(openSheet());
+        ASSERT_NE(screen.popupItem("app-bottom-sheet"), nullptr) << "not the kit's modal sheet";
+        EXPECT_NE(screen.popupItem(c.body), nullptr);
+        for (const char* picker : {"match-filters-team", "match-filters-date"}) {
+            SCOPED_TRACE(picker);
+            QQuickItem* field = screen.popupItem(picker);
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->height(), 44);
+        }
+        const QRectF body = boxOf(screen.popupItem("app-bottom-sheet"));
+        EXPECT_LE(body.bottom(), c.size.height() - c.keptBottom);
+        for (const char* button : {"match-filters-reset", "match-filters-show"}) {
+            SCOPED_TRACE(button);
+            const QRectF box = boxOf(screen.popupItem(button));
+            EXPECT_LE(box.bottom(), body.bottom()) << "the footer is cut off by the sheet's end";
+            EXPECT_EQ(box.height(), 44);
+        }
+        screen.shoot(std::string("matches-filter-sheet-") + c.name + "-light");
+
+        // A chip turned on, then the close button: the library's query stays as it was.
+        screen.click(screen.popupItem("match-filters-tab-2"));
+        ASSERT_TRUE(waitUntil([&] { return screen.popupItem("match-filters-show")->property("text") == "Show 0 matches"; }));
+        screen.click(screen.popupItem("match-filters-close"));
+        ASSERT_TRUE(waitUntil([&] { return screen.popupItem("match-filters-sheet") == nullptr; }));
+        EXPECT_EQ(screen.model()->tab(), tabBefore);
+
+        // Again, applied: the tab is the chip's, the search typed in the library is kept.
+        ASSERT_NO_FATAL_FAILURE(openSheet());
+        screen.click(screen.popupItem("match-filters-tab-2"));
+        screen.click(screen.popupItem("match-filters-show"));
+        ASSERT_TRUE(waitUntil([&] { return screen.popupItem("match-filters-sheet") == nullptr; }));
+        EXPECT_EQ(screen.model()->tab(), 2);
+        EXPECT_EQ(screen.model()->search(), QStringLiteral("Rovers"));
+        EXPECT_TRUE(screen.warnings.empty()) << screen.firstWarning();
+    }
+}
 
 TEST(MatchesLibraryScreen, TheScopeToggleShowsTheSharedPaneAndPhonesScopeThroughTheQuery) {
     // Only the desktop has the toggle; phones scope through the query.

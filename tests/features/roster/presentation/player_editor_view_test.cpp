@@ -5,6 +5,7 @@
 #include <QPromise>
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -58,7 +59,8 @@ TEST_F(PlayerEditorViewTest, EachPresentationSavesThroughTheModelAndShowsItsErro
     for (const Presentation& p : std::vector<Presentation>{
              {"page", "player-editor-page", "player-editor-save", {390, 844}},
              {"landscape", "player-editor-landscape", "player-editor-save", {844, 390}},
-             {"sheet", "player-editor-sheet", "player-editor-sheet-save", {640, 900}}}) {
+             {"sheet", "player-editor-sheet", "player-editor-sheet-save", {640, 900}},
+             {"page", "player-editor-page", "player-editor-save", {1280, 720}}}) {
         SCOPED_TRACE(p.name);
         const auto model = editor();
         KitFixture f;
@@ -77,8 +79,17 @@ TEST_F(PlayerEditorViewTest, EachPresentationSavesThroughTheModelAndShowsItsErro
         f.click(f.find(p.saveKey));
         ASSERT_TRUE(waitUntil([&] { return !model->error().isEmpty(); }));
         f.settle();
-        EXPECT_TRUE(f.find("player-editor-error")->isVisible());
-        EXPECT_EQ(f.find("player-editor-error")->property("text").toString(), "Enter a display name.");
+        auto* error = qobject_cast<QQuickItem*>(f.find("player-editor-error"));
+        ASSERT_NE(error, nullptr);
+        EXPECT_TRUE(error->isVisible());
+        EXPECT_EQ(error->property("text").toString(), "Enter a display name.");
+        // The error stands below the fields: the form scrolls it into sight, above the sheet's footer.
+        f.settle();
+        const QRectF shown = error->mapRectToScene(QRectF(0, 0, error->width(), error->height()));
+        const qreal footer = std::string(p.name) == "sheet" ? 68 : 0;
+        EXPECT_TRUE(shown.top() >= 0 && shown.bottom() <= p.size.height() - footer)
+            << p.size.width() << "x" << p.size.height() << ": the error stands at " << shown.top() << " to "
+            << shown.bottom();
 
         model->setName(QString("Player ") + p.name);
         model->pickDateOfBirth(20010302);
@@ -97,7 +108,7 @@ TEST_F(PlayerEditorViewTest, EachPresentationSavesThroughTheModelAndShowsItsErro
         ASSERT_TRUE(waitUntil([&] { return closed.count() == 1; }));
         EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
     }
-    EXPECT_EQ(stored().players.size(), 3u);
+    EXPECT_EQ(stored().players.size(), 4u);
     EXPECT_EQ(stored().players[0].dateOfBirth, Timestamp{sys_days{year{2001} / March / 2}});
 }
 

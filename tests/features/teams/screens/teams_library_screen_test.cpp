@@ -195,8 +195,20 @@ TEST(TeamsLibraryScreen, EveryFormFactorShowsTheCardsInItsLayout) {
             QQuickItem* toggle = screen.shown("library-layout-toggle");
             EXPECT_EQ(toggle != nullptr, !sideways);
             EXPECT_TRUE(sideways || testing::shownWhole(toggle, c.size)) << "the layout toggle is cut";
-            EXPECT_EQ(testing::cutTexts(screen.shown("teams-search")), std::vector<std::string>{})
-                << "the search hint is cut";
+            if (std::string(c.name) == "phone") {
+                // Upright, the search shares one row with the filters button and the layout toggle;
+                // its hint may end with an ellipsis there.
+                QQuickItem* search = screen.shown("teams-search");
+                QQuickItem* filters = screen.shown("library-filters");
+                ASSERT_TRUE(search && filters && toggle);
+                const auto middle = [](QQuickItem* item) { return item->mapToScene({0, item->height() / 2}).y(); };
+                EXPECT_NEAR(middle(search), middle(filters), 1);
+                EXPECT_NEAR(middle(search), middle(toggle), 1);
+                EXPECT_TRUE(testing::shownWhole(filters, c.size));
+            } else {
+                EXPECT_EQ(testing::cutTexts(screen.shown("teams-search")), std::vector<std::string>{})
+                    << "the search hint is cut";
+            }
             screen.shoot((std::string("teams-library-") + c.name + (dark ? "-dark" : "-light")).c_str());
             // Pressing a card opens its roster.
             screen.click(screen.item("team-open-t2"));

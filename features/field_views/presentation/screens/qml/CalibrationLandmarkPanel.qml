@@ -101,12 +101,12 @@ Rectangle {
         Row {
             spacing: 24
             Repeater {
-                model: [{ tab: "required", label: Catalog.strings.fieldViewsRequired }, { tab: "optional", label: Catalog.strings.fieldViewsOptional }]
+                // Each entry carries the panel, so the delegate reaches it through its model.
+                model: [{ host: panel, tab: "required", label: Catalog.strings.fieldViewsRequired }, { host: panel, tab: "optional", label: Catalog.strings.fieldViewsOptional }]
                 delegate: Item {
                     id: tab
-                    // A delegate: the panel comes only through this.
-                    readonly property CalibrationLandmarkPanel host: panel // qmllint disable unqualified
                     required property var modelData
+                    readonly property CalibrationLandmarkPanel host: modelData.host
                     readonly property bool selected: tab.host.model.landmarkTab === modelData.tab
                     objectName: "calibration-" + modelData.tab + "-tab"
                     width: tabLabel.implicitWidth

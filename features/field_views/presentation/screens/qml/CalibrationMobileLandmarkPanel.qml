@@ -93,12 +93,12 @@ Rectangle {
             width: parent.width
             spacing: 12
             Repeater {
-                model: [{ tab: "required", label: Catalog.strings.fieldViewsRequired }, { tab: "optional", label: Catalog.strings.fieldViewsOptional }]
+                // Each entry carries the panel, so the delegate reaches it through its model.
+                model: [{ host: panel, tab: "required", label: Catalog.strings.fieldViewsRequired }, { host: panel, tab: "optional", label: Catalog.strings.fieldViewsOptional }]
                 delegate: Rectangle {
                     id: tab
-                    // A delegate: the panel comes only through this.
-                    readonly property CalibrationMobileLandmarkPanel host: panel // qmllint disable unqualified
                     required property var modelData
+                    readonly property CalibrationMobileLandmarkPanel host: modelData.host
                     readonly property bool selected: tab.host.model.landmarkTab === modelData.tab
                     objectName: "calibration-" + modelData.tab + "-tab"
                     width: tab.host.portrait ? (parent.width - 12) / 2 : tabText.implicitWidth
@@ -212,7 +212,7 @@ Rectangle {
                     width: 20
                     height: 20
                     size: 20
-                    name: "place"
+                    name: "target"
                     color: row.placing ? Theme.primary : Theme.mutedText
                 }
             }

@@ -56,7 +56,7 @@ Item {
         Row {
             spacing: 6
             opacity: 0.88
-            KitIcon { anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; size: 16; name: "pointer"; color: Theme.chromeForeground }
+            KitIcon { anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; size: 16; name: "pinch"; color: Theme.chromeForeground }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Catalog.strings.fieldViewsPinchToZoom

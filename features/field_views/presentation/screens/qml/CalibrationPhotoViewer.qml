@@ -72,13 +72,14 @@ Item {
             }
         }
         Repeater {
-            model: viewer.model.markers
+            // Each marker carries the viewer, so the delegate reaches its photo through its model.
+            model: Array.from(viewer.model.markers, marker => Object.assign({ host: viewer }, marker))
             delegate: Rectangle {
                 id: marker
                 required property var modelData
                 objectName: "calibration-marker-" + modelData.code
-                x: viewer.photoRect.x + modelData.x * viewer.photoRect.width - 22 // qmllint disable unqualified
-                y: viewer.photoRect.y + modelData.y * viewer.photoRect.height - 22 // qmllint disable unqualified
+                x: modelData.host.photoRect.x + modelData.x * modelData.host.photoRect.width - 22
+                y: modelData.host.photoRect.y + modelData.y * modelData.host.photoRect.height - 22
                 width: 44
                 height: 44
                 radius: 22

@@ -28,7 +28,7 @@ Item {
         Row {
             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 16; rightMargin: 16 }
             spacing: 12
-            KitIcon { anchors.verticalCenter: parent.verticalCenter; width: 18; height: 18; size: 18; name: "place"; color: Theme.primary }
+            KitIcon { anchors.verticalCenter: parent.verticalCenter; width: 18; height: 18; size: 18; name: "target"; color: Theme.primary }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 18 - cancelBar.width - 24
@@ -68,7 +68,7 @@ Item {
         Row {
             width: glass.width - 20
             spacing: 10
-            KitIcon { anchors.verticalCenter: parent.verticalCenter; width: 18; height: 18; size: 18; name: "place"; color: Theme.primary }
+            KitIcon { anchors.verticalCenter: parent.verticalCenter; width: 18; height: 18; size: 18; name: "target"; color: Theme.primary }
             // Two lines at most: the action in upper case, then the landmark.
             Column {
                 anchors.verticalCenter: parent.verticalCenter

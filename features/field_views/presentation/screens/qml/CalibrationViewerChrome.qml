@@ -27,13 +27,13 @@ GlassPanel {
     Row {
         spacing: 4
         Repeater {
-            model: [{ zoom: "fit", key: "calibration-fit", label: Catalog.strings.fieldViewsFit },
-                    { zoom: "actual", key: "calibration-actual-size", label: "100%" }]
+            // Each entry carries the chrome, so the delegate reaches it through its model.
+            model: [{ host: chrome, zoom: "fit", key: "calibration-fit", label: Catalog.strings.fieldViewsFit },
+                    { host: chrome, zoom: "actual", key: "calibration-actual-size", label: "100%" }]
             delegate: Rectangle {
                 id: chip
-                // A delegate: the chrome comes only through this.
-                readonly property CalibrationViewerChrome host: chrome // qmllint disable unqualified
                 required property var modelData
+                readonly property CalibrationViewerChrome host: modelData.host
                 readonly property bool selected: chip.host.zoom === modelData.zoom
                 objectName: modelData.key
                 width: Math.max(48, chipText.implicitWidth + 24)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -95,7 +96,10 @@ Rectangle {
             layoutDirection: Qt.RightToLeft
             Button {
                 objectName: "use-this-view"
-                highlighted: true
+                variant: "filled"
+                icon.name: "check"
+                icon.width: 20
+                icon.height: 20
                 enabled: card.selection.canUse
                 text: card.phone ? Catalog.strings.fieldViewsUse : Catalog.strings.fieldViewsUseThisView
                 onClicked: card.model.use(card.selection.viewId)

@@ -275,6 +275,7 @@ Rectangle {
         height: visible ? implicitHeight : 0
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: visible ? 12 : 0 }
         variant: "text"
+        icon.name: "expand-more"
         text: Catalog.strings.commonLoadMore
         onClicked: panel.model.loadMore()
     }

@@ -103,22 +103,9 @@ Rectangle {
                 }
             }
         }
-        Rectangle {
-            visible: card.selected
-            anchors { right: parent.right; top: parent.top; margins: 8 }
-            width: 22
-            height: 22
-            radius: 11
-            color: Theme.primary
-            border.width: 1
-            border.color: Theme.onPrimary
-            Label {
-                anchors.centerIn: parent
-                text: "\u2713"
-                font.pixelSize: 14
-                color: Theme.onPrimary
-                textFormat: Text.PlainText
-            }
+        SelectedMark {
+            visible: card.selected && !(card.listLayout && !card.phone)
+            anchors { right: parent.right; top: parent.top; margins: card.listLayout ? 6 : 8 }
         }
     }
 
@@ -171,6 +158,12 @@ Rectangle {
         Row {
             id: trailing
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            // The desktop list card carries its mark in the row, inverted on the primary fill.
+            SelectedMark {
+                visible: card.selected && card.listLayout && !card.phone
+                anchors.verticalCenter: parent.verticalCenter
+                inverted: true
+            }
             FieldViewHeart {
                 visible: card.phone
                 width: 36
@@ -191,6 +184,24 @@ Rectangle {
                 entries: card.menuEntries
                 onSelected: value => card.runAction(value)
             }
+        }
+    }
+
+    // A 22-pixel circle with a check: primary with a white check over a thumbnail, or inverted.
+    component SelectedMark: Rectangle {
+        property bool inverted: false
+        objectName: inverted ? "field-view-selected-mark-inverted" : "field-view-selected-mark"
+        width: 22
+        height: 22
+        radius: 11
+        color: inverted ? Theme.onPrimary : Theme.primary
+        KitIcon {
+            anchors.centerIn: parent
+            width: 14
+            height: 14
+            size: 14
+            name: "check"
+            color: parent.inverted ? Theme.primary : "white"
         }
     }
 }

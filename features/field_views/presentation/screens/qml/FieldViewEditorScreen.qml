@@ -25,6 +25,11 @@ Item {
 
     readonly property var model: FieldViewsScreens.editor(inputs.fieldViewId ? inputs.fieldViewId : "", inputs.initialCamera ? inputs.initialCamera : ({}), screen)
     readonly property bool phone: AppUi.formFactor === "phone"
+    // The system's insets: the bars and the chrome over the full-bleed board keep clear of them.
+    readonly property real safeTop: SafeArea.top
+    readonly property real safeLeft: SafeArea.left
+    readonly property real safeRight: SafeArea.right
+    readonly property real safeBottom: SafeArea.bottom
 
     // The system's back acts as the back buttons: the camera view editor asks while changed;
     // everything else goes back to the library at once.
@@ -93,7 +98,10 @@ Item {
         AppToolbar {
             id: cameraBar
             visible: !screen.phone
-            anchors { left: parent.left; right: parent.right; top: parent.top }
+            anchors {
+                left: parent.left; right: parent.right; top: parent.top
+                leftMargin: screen.safeLeft; rightMargin: screen.safeRight; topMargin: visible ? screen.safeTop : 0
+            }
             height: visible ? 56 : 0
             title: screen.model.title
             leading: Component {
@@ -132,7 +140,7 @@ Item {
                         // Built by the toolbar's Loader: Qt 6.4 hands such a component no properties before its bindings run.
                         readonly property FieldViewEditorScreen host: screen // qmllint disable unqualified
                         objectName: "save-camera"
-                        highlighted: saveButton.host.model.changed
+                        variant: saveButton.host.model.changed ? "filled" : "tonal"
                         enabled: saveButton.host.model.changed && !saveButton.host.model.saving
                         text: saveButton.host.model.changed ? Catalog.strings.commonSave : Catalog.strings.commonSaved
                         onClicked: saveButton.host.model.save()
@@ -186,7 +194,10 @@ Item {
 
         PhoneCameraEditorToolbar {
             visible: screen.phone
-            anchors { left: parent.left; right: parent.right; top: parent.top }
+            anchors {
+                left: parent.left; right: parent.right; top: parent.top
+                leftMargin: screen.safeLeft; rightMargin: screen.safeRight; topMargin: screen.safeTop
+            }
             title: screen.model.title
             canUndo: screen.model.canUndo
             canRedo: screen.model.canRedo
@@ -203,14 +214,17 @@ Item {
 
         PhoneCameraGestureHint {
             visible: screen.phone
-            x: 8
-            y: 56
+            x: 8 + screen.safeLeft
+            y: 56 + screen.safeTop
         }
 
         PhoneCameraPresetRail {
             visible: screen.phone
-            anchors { left: parent.left; bottom: parent.bottom; margins: 12 }
-            offeredWidth: parent.width - 24
+            anchors {
+                left: parent.left; bottom: parent.bottom
+                leftMargin: 12 + screen.safeLeft; bottomMargin: 12 + screen.safeBottom
+            }
+            offeredWidth: parent.width - 24 - screen.safeLeft - screen.safeRight
             sportId: screen.model.sportId
             presets: screen.model.presets
             selectedId: screen.model.selectedPreset
@@ -449,6 +463,7 @@ Item {
             }
             Button {
                 objectName: "camera-editor-leave-discard"
+                variant: "error"
                 text: Catalog.strings.commonDiscard
                 onClicked: {
                     leaveDialog.close()

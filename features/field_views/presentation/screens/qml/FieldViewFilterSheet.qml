@@ -37,12 +37,12 @@ Item {
         Row {
             anchors { fill: parent; margins: 3 }
             Repeater {
-                model: segments.options
+                // Each option carries the segments, so the delegate reaches them through its model.
+                model: Array.from(segments.options, option => Object.assign({ bar: segments }, option))
                 delegate: Rectangle {
                     id: segment
-                    // A delegate inside the segments: they come only through this.
-                    readonly property Segments bar: segments // qmllint disable unqualified
                     required property var modelData
+                    readonly property Segments bar: modelData.bar
                     required property int index
                     readonly property bool chosen: segment.bar.value === modelData.value
                     objectName: segment.bar.key + "-" + index
@@ -232,13 +232,14 @@ Item {
                             width: parent.width
                             spacing: 8
                             Repeater {
-                                model: sheetBody.owner.chips
+                                // Each chip carries the sheet's body, so the delegate reaches it through its model.
+                                model: Array.from(sheetBody.owner.chips, chip => ({ body: sheetBody, chip: chip, label: sheetBody.owner.model.chipLabel(chip) }))
                                 delegate: AppFilterChip {
-                                    required property string modelData
-                                    key: "field-views-filters-chip-" + modelData
-                                    label: host.model.chipLabel(modelData) // qmllint disable unqualified
-                                    selected: sheetBody.draftChip === modelData // qmllint disable unqualified
-                                    onToggled: sheetBody.draftChip = modelData // qmllint disable unqualified
+                                    required property var modelData
+                                    key: "field-views-filters-chip-" + modelData.chip
+                                    label: modelData.label
+                                    selected: modelData.body.draftChip === modelData.chip
+                                    onToggled: modelData.body.draftChip = modelData.chip
                                 }
                             }
                         }

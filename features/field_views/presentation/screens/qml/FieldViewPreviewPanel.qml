@@ -80,12 +80,13 @@ Rectangle {
         Row {
             id: toolRow
             height: parent.height
+            // Each entry carries the panel, so the delegate reaches it through its model.
             Repeater {
                 model: [
-                    { key: "preview-tool-top", label: Catalog.strings.fieldViewsTop, tool: "top" },
-                    { key: "preview-tool-orbit", label: Catalog.strings.fieldViewsOrbit, tool: "orbit" },
-                    { key: "preview-reset", label: Catalog.strings.commonReset, tool: "" },
-                    { key: "save-preview-angle", label: Catalog.strings.fieldViewsSaveThisAngle, tool: "save" }
+                    { host: panel, key: "preview-tool-top", label: Catalog.strings.fieldViewsTop, tool: "top" },
+                    { host: panel, key: "preview-tool-orbit", label: Catalog.strings.fieldViewsOrbit, tool: "orbit" },
+                    { host: panel, key: "preview-reset", label: Catalog.strings.commonReset, tool: "" },
+                    { host: panel, key: "save-preview-angle", label: Catalog.strings.fieldViewsSaveThisAngle, tool: "save" }
                 ]
                 delegate: Item {
                     id: segment
@@ -93,7 +94,7 @@ Rectangle {
                     readonly property bool selected: modelData.tool === panel.selection.tool
                     objectName: modelData.key
                     visible: modelData.tool !== "save" || panel.selection.offersSaveAngle
-                    enabled: panel.hasCamera // qmllint disable unqualified
+                    enabled: modelData.host.hasCamera
                     width: visible ? Math.max(64, segmentLabel.implicitWidth + 24) : 0
                     height: 42
                     Rectangle {
@@ -119,7 +120,7 @@ Rectangle {
             }
             ToolIconButton {
                 key: "preview-fullscreen"
-                icon: "visibility"
+                icon: "fullscreen"
                 label: Catalog.strings.commonFullscreen
                 anchors.verticalCenter: parent.verticalCenter
                 onActivated: {

@@ -192,7 +192,8 @@ Item {
         Repeater {
             model: 6
             delegate: FieldViewCardSkeleton {
-                width: (screen.width - 32 - 24) / 3 // qmllint disable unqualified
+                // Three to a row of the grid, which stands 16 in from the screen's sides.
+                width: parent ? (parent.width - 24) / 3 : 0
                 height: 184
             }
         }
@@ -309,6 +310,7 @@ Item {
         onAccepted: screen.model.answerPick(String(selectedFile))
         onRejected: screen.model.answerPick("")
     }
+    FilePickerTheme { dialog: imagePicker }
 
     FieldViewNameDialog {
         id: nameDialog

@@ -39,6 +39,7 @@ Rectangle {
             onActivated: bar.back()
         }
         Label {
+            objectName: "phone-camera-editor-title"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(0, parent.width - backButton.width - tools.width)
             text: bar.title
@@ -84,6 +85,8 @@ Rectangle {
             }
             AbstractButton {
                 id: resetButton
+                // A text button in the overlay ink, which the kit's text variant does not take.
+                readonly property string variant: "text"
                 objectName: "revert-camera"
                 anchors.verticalCenter: parent.verticalCenter
                 enabled: bar.canRevert
@@ -107,6 +110,8 @@ Rectangle {
             }
             AbstractButton {
                 id: saveButton
+                // A filled button on the overlay accent, which the kit's filled variant does not take.
+                readonly property string variant: "filled"
                 objectName: "save-camera"
                 anchors.verticalCenter: parent.verticalCenter
                 enabled: bar.canSave && !bar.saving

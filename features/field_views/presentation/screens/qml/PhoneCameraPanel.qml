@@ -66,12 +66,12 @@ Rectangle {
         Row {
             width: parent.width
             Repeater {
-                model: [{ tab: "position", label: Catalog.strings.fieldViewsPositionTab }, { tab: "angle", label: Catalog.strings.fieldViewsAngleTab }]
+                // Each entry carries the panel, so the delegate reaches it through its model.
+                model: [{ host: panel, tab: "position", label: Catalog.strings.fieldViewsPositionTab }, { host: panel, tab: "angle", label: Catalog.strings.fieldViewsAngleTab }]
                 delegate: Item {
                     id: tabButton
-                    // A delegate: the panel comes only through this.
-                    readonly property PhoneCameraPanel host: panel // qmllint disable unqualified
                     required property var modelData
+                    readonly property PhoneCameraPanel host: modelData.host
                     readonly property bool current: tabButton.host.tab === modelData.tab
                     objectName: "camera-" + modelData.tab + "-tab"
                     width: parent.width / 2
@@ -146,11 +146,14 @@ Rectangle {
             Row {
                 width: parent.width
                 Repeater {
-                    model: [{ band: "low", label: Catalog.strings.fieldViewsElevationLow }, { band: "standard", label: Catalog.strings.fieldViewsElevationStandard }, { band: "high", label: Catalog.strings.fieldViewsElevationHigh }]
+                    // Each entry carries the panel and its rules, so the delegate reaches them through its model.
+                    model: [{ host: panel, rules: rules, band: "low", label: Catalog.strings.fieldViewsElevationLow },
+                            { host: panel, rules: rules, band: "standard", label: Catalog.strings.fieldViewsElevationStandard },
+                            { host: panel, rules: rules, band: "high", label: Catalog.strings.fieldViewsElevationHigh }]
                     delegate: Button {
                         id: bandButton
                         required property var modelData
-                        readonly property bool current: rules.band(panel.camera) === modelData.band // qmllint disable unqualified
+                        readonly property bool current: modelData.rules.band(modelData.host.camera) === modelData.band
                         objectName: "elevation-" + modelData.band
                         width: parent.width / 3
                         height: 44
@@ -170,7 +173,7 @@ Rectangle {
                             verticalAlignment: Text.AlignVCenter
                             elide: Text.ElideRight
                         }
-                        onClicked: panel.committed(rules.withBand(panel.camera, modelData.band)) // qmllint disable unqualified
+                        onClicked: modelData.host.committed(modelData.rules.withBand(modelData.host.camera, modelData.band))
                     }
                 }
             }

@@ -85,18 +85,18 @@ Rectangle {
             height: list.height
             width: Math.max(0, rail.presets.length * 84 - 8)
             Repeater {
-                model: rail.presets
+                // Each preset carries the rail, so the delegate reaches it through its model.
+                model: Array.from(rail.presets, preset => Object.assign({ host: rail }, preset))
                 delegate: Item {
                     id: thumb
-                    // A delegate: the rail comes only through this.
-                    readonly property PhoneCameraPresetRail host: rail // qmllint disable unqualified
                     required property var modelData
+                    readonly property PhoneCameraPresetRail host: modelData.host
                     required property int index
                     x: index * 84
                     readonly property bool selected: thumb.host.selectedId === modelData.id
                     objectName: "camera-preset-" + modelData.id
                     width: 76
-                    height: thumbs.height // qmllint disable unqualified
+                    height: parent ? parent.height : 0
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.label
                     Accessible.checkable: true

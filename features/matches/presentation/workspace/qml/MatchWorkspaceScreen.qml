@@ -1,5 +1,3 @@
-// Loaders and delegates reach this document's ids, and the runtime of this Qt refuses bound
-// components built by a loader: each line that reaches one tells the linter so.
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -25,6 +23,11 @@ Item {
     property var inputs: ({})
     property var query: ({})
     property string location
+    // The system's insets over the page, handed to the chrome and the overlays over the board.
+    readonly property real safeTop: SafeArea.top
+    readonly property real safeBottom: SafeArea.bottom
+    readonly property real safeLeft: SafeArea.left
+    readonly property real safeRight: SafeArea.right
 
     // Ends with this item, when its page leaves the router's stack.
     readonly property var model: MatchWorkspaceScreens.workspace(inputs && inputs.matchId ? inputs.matchId : "",
@@ -85,13 +88,13 @@ Item {
     }
 
     // The match was deleted or its share is gone.
-    Loader {
+    MatchScreenLayer {
         anchors.fill: parent
+        owner: screen
         active: screen.view.page === 1 || screen.view.page === 2
         sourceComponent: ContentUnavailablePage {
             id: unavailablePage
-            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-            readonly property MatchWorkspaceScreen owner: screen // qmllint disable unqualified
+            readonly property MatchWorkspaceScreen owner: (unavailablePage.parent as MatchScreenLayer).owner as MatchWorkspaceScreen
             entityType: "match"
             message: unavailablePage.owner.view.page === 2 ? Catalog.strings.tacticsShareUnavailable : ""
             onBack: unavailablePage.owner.model.back()
@@ -99,13 +102,13 @@ Item {
     }
 
     // A match of another workspace whose sport the active workspace lacks.
-    Loader {
+    MatchScreenLayer {
         anchors.fill: parent
+        owner: screen
         active: screen.view.page === 3
         sourceComponent: SharedSportWorkspacePage {
             id: sportGate
-            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-            readonly property MatchWorkspaceScreen owner: screen // qmllint disable unqualified
+            readonly property MatchWorkspaceScreen owner: (sportGate.parent as MatchScreenLayer).owner as MatchWorkspaceScreen
             sportId: sportGate.owner.view.gateSportId
             entityType: "match"
             onBack: sportGate.owner.model.back()
@@ -192,6 +195,10 @@ Item {
             ourTeamName: screen.view.ourTeam
             ourTeamLogo: screen.view.ourTeamLogo
             backdrop: frosted
+            safeTop: screen.safeTop
+            safeBottom: screen.safeBottom
+            safeLeft: screen.safeLeft
+            safeRight: screen.safeRight
             onBack: screen.model.back()
             onOverview: screen.model.openOverview()
             onAddTactics: screen.model.openCatalog()
@@ -225,66 +232,77 @@ Item {
         }
 
         // 4-9. The overlays, each over the whole screen while open.
-        Loader {
+        MatchScreenLayer {
             objectName: "match-assign-layer"
             anchors.fill: parent
+            owner: screen
+            backdrop: frosted
             active: screen.view.assignOpen
             sourceComponent: MatchAssignDrawer {
                 id: assignDrawer
-                // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-                readonly property MatchWorkspaceScreen owner: screen // qmllint disable unqualified
-                backdrop: frosted // qmllint disable unqualified
-                    squad: assignDrawer.owner.model.squad
+                readonly property MatchWorkspaceScreen owner: (assignDrawer.parent as MatchScreenLayer).owner as MatchWorkspaceScreen
+                backdrop: (assignDrawer.parent as MatchScreenLayer).backdrop
+                squad: assignDrawer.owner.model.squad
                 onClosed: assignDrawer.owner.model.closeAssignDrawer()
-                onSubmitted: (playerId) => screen.model.submitAssign(playerId)
+                onSubmitted: (playerId) => assignDrawer.owner.model.submitAssign(playerId)
             }
         }
-        Loader {
+        MatchScreenLayer {
             objectName: "match-replace-layer"
             anchors.fill: parent
+            owner: screen
+            backdrop: frosted
             active: screen.view.replaceOpen
             sourceComponent: MatchReplaceOverlay {
                 id: replaceOverlay
-                // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-                readonly property MatchWorkspaceScreen owner: screen // qmllint disable unqualified
-                backdrop: frosted // qmllint disable unqualified
-                    kind: replaceOverlay.owner.model.replaceKind
+                readonly property MatchWorkspaceScreen owner: (replaceOverlay.parent as MatchScreenLayer).owner as MatchWorkspaceScreen
+                backdrop: (replaceOverlay.parent as MatchScreenLayer).backdrop
+                kind: replaceOverlay.owner.model.replaceKind
                 outgoing: replaceOverlay.owner.model.replaceOutgoing
                 incoming: replaceOverlay.owner.model.replaceIncoming
                 tacticName: replaceOverlay.owner.view.currentTacticLabel
                 affectedCount: replaceOverlay.owner.model.replaceAffectedCount
                 wholeMatch: replaceOverlay.owner.model.replaceWholeMatch
-                onScopeChanged: (wholeMatch) => screen.model.setReplaceWholeMatch(wholeMatch)
+                onScopeChanged: (wholeMatch) => replaceOverlay.owner.model.setReplaceWholeMatch(wholeMatch)
                 onCancelled: replaceOverlay.owner.model.replaceBack()
                 onConfirmed: replaceOverlay.owner.model.confirmReplace()
             }
         }
-        Loader {
+        MatchScreenLayer {
             objectName: "match-overview-layer"
             anchors.fill: parent
+            owner: screen
+            backdrop: frosted
             active: screen.view.overviewOpen
             sourceComponent: MatchOverviewOverlay {
                 id: overviewOverlay
-                // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-                readonly property MatchWorkspaceScreen owner: screen // qmllint disable unqualified
-                backdrop: frosted // qmllint disable unqualified
-                    listing: overviewOverlay.owner.model.listing
+                readonly property MatchWorkspaceScreen owner: (overviewOverlay.parent as MatchScreenLayer).owner as MatchWorkspaceScreen
+                safeTop: overviewOverlay.owner.safeTop
+                safeBottom: overviewOverlay.owner.safeBottom
+                safeLeft: overviewOverlay.owner.safeLeft
+                safeRight: overviewOverlay.owner.safeRight
+                backdrop: (overviewOverlay.parent as MatchScreenLayer).backdrop
+                listing: overviewOverlay.owner.model.listing
                 currentTacticId: overviewOverlay.owner.view.tacticId
                 onClosed: overviewOverlay.owner.model.closeOverview()
-                onSelected: (tacticId) => screen.model.selectTactic(tacticId)
+                onSelected: (tacticId) => overviewOverlay.owner.model.selectTactic(tacticId)
             }
         }
-        Loader {
+        MatchScreenLayer {
             objectName: "match-catalog-layer"
             anchors.fill: parent
+            owner: screen
             active: screen.view.catalogOpen
             sourceComponent: MatchCatalogPicker {
                 id: catalogPicker
-                // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-                readonly property MatchWorkspaceScreen owner: screen // qmllint disable unqualified
-                    source: catalogPicker.owner.model.catalogSource
+                readonly property MatchWorkspaceScreen owner: (catalogPicker.parent as MatchScreenLayer).owner as MatchWorkspaceScreen
+                safeTop: catalogPicker.owner.safeTop
+                safeBottom: catalogPicker.owner.safeBottom
+                safeLeft: catalogPicker.owner.safeLeft
+                safeRight: catalogPicker.owner.safeRight
+                source: catalogPicker.owner.model.catalogSource
                 onClosed: catalogPicker.owner.model.closeCatalog()
-                onAdded: (tacticIds) => screen.model.addCatalogTactics(tacticIds)
+                onAdded: (tacticIds) => catalogPicker.owner.model.addCatalogTactics(tacticIds)
             }
         }
 
@@ -302,23 +320,28 @@ Item {
                 item.closeRequested.connect(screen.model.closePreferences)
             }
         }
-        Loader {
+        MatchScreenLayer {
             objectName: "match-export-layer"
             anchors.fill: parent
+            owner: screen
+            backdrop: frosted
             active: screen.view.exportOpen
             sourceComponent: MatchExportOverlay {
                 id: exportOverlay
-                // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-                readonly property MatchWorkspaceScreen owner: screen // qmllint disable unqualified
-                backdrop: frosted // qmllint disable unqualified
-                    request: exportOverlay.owner.model.exportRequest
+                readonly property MatchWorkspaceScreen owner: (exportOverlay.parent as MatchScreenLayer).owner as MatchWorkspaceScreen
+                safeTop: exportOverlay.owner.safeTop
+                safeBottom: exportOverlay.owner.safeBottom
+                safeLeft: exportOverlay.owner.safeLeft
+                safeRight: exportOverlay.owner.safeRight
+                backdrop: (exportOverlay.parent as MatchScreenLayer).backdrop
+                request: exportOverlay.owner.model.exportRequest
                 currentTacticLabel: exportOverlay.owner.view.currentTacticLabel
                 tacticCount: exportOverlay.owner.view.tacticCount
                 categoryCount: exportOverlay.owner.view.categoryCount
                 busy: exportOverlay.owner.view.exporting
                 progressDone: exportOverlay.owner.view.exportDone
                 progressTotal: exportOverlay.owner.view.exportTotal
-                onChanged: (request) => screen.model.changeExportRequest(request)
+                onChanged: (request) => exportOverlay.owner.model.changeExportRequest(request)
                 onClosed: exportOverlay.owner.model.closeExport()
                 onExportRequested: exportOverlay.owner.model.startExport()
             }

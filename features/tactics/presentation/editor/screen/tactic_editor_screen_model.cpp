@@ -576,6 +576,7 @@ void TacticEditorScreenModel::refreshViews() {
         row.marked = b.view && b.view->id == view.id;
         row.previewCamera = QString::fromStdString(view.cameraConfig.value_or(""));
         row.menuText = QString::fromStdString(coverage + " · " + item);
+        row.sportId = QString::fromStdString(b.sportId);
         rows.push_back(std::move(row));
     }
     _views.setRows(std::move(rows));
@@ -585,7 +586,7 @@ void TacticEditorScreenModel::refreshCatalog() {
     const TacticEditorBuild& b = _state->build();
     const AppLocalizations& l = *_deps.localizations;
     using detail_editor_screen::argbText;
-    _catalogPlayers.setRows({
+    std::vector<EditorListRow> players{
         {"toolbar-player-own",
          qs(l.tacticsOurTeam()),
          {},
@@ -602,7 +603,11 @@ void TacticEditorScreenModel::refreshCatalog() {
          argbText(b.kitLooks.opposition.primary),
          {},
          {}},
-    });
+    };
+    for (EditorListRow& row : players) {
+        row.sportId = qs(b.sportId);
+    }
+    _catalogPlayers.setRows(std::move(players));
     std::vector<EditorListRow> objects;
     for (const sports::FieldObject& object : sports::SportRegistry::require(b.sportId).objects().objects) {
         // The subtitle names the object the preview draws.
@@ -640,6 +645,9 @@ void TacticEditorScreenModel::refreshCatalog() {
             row.teamCrest = teams::teamImageSource(b.kitLooks.team->localLogoPath, b.kitLooks.team->logoPath);
         }
         objects.push_back(std::move(row));
+    }
+    for (EditorListRow& row : objects) {
+        row.sportId = qs(b.sportId);
     }
     _catalogObjects.setRows(std::move(objects));
 }

@@ -34,6 +34,8 @@ QVariant EditorListModel::data(const QModelIndex& index, int role) const {
             return row.teamName;
         case TeamCrestRole:
             return row.teamCrest;
+        case SportIdRole:
+            return row.sportId;
         default:
             return {};
     }
@@ -50,7 +52,8 @@ QHash<int, QByteArray> EditorListModel::roleNames() const {
             {InkRole, "ink"},
             {BodyRole, "body"},
             {TeamNameRole, "teamName"},
-            {TeamCrestRole, "teamCrest"}};
+            {TeamCrestRole, "teamCrest"},
+            {SportIdRole, "sportId"}};
 }
 
 QString EditorListModel::idAt(int row) const {

@@ -351,12 +351,14 @@ struct EditorListRow {
     QString body{};
     QString teamName{};
     QString teamCrest{};
+    /// The sport the row's preview draws (the tactic's).
+    QString sportId{};
 
     friend bool operator==(const EditorListRow&, const EditorListRow&) = default;
 };
 
 /// Roles `rowId`, `title`, `subtitle`, `payload`, `marked`, `tint`, `previewCamera`, `ink`, `body`,
-/// `teamName`, `teamCrest`.
+/// `teamName`, `teamCrest`, `sportId`.
 class EditorListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
@@ -374,7 +376,8 @@ public:
         InkRole,
         BodyRole,
         TeamNameRole,
-        TeamCrestRole
+        TeamCrestRole,
+        SportIdRole
     };
 
     using QAbstractListModel::QAbstractListModel;

@@ -10,7 +10,6 @@ import Corvane.Sharing
 
 // The tactic's catalogue facts: name, type, category, side, style, rating and tags, with Save and
 // Clone for a writer. The form keeps what was typed however often the page rebuilds.
-// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Page {
     id: screen
     objectName: "tactic-details-page"
@@ -22,6 +21,15 @@ Page {
 
     readonly property var model: TacticLibraryScreens.details(inputs && inputs.tacticId ? inputs.tacticId : "", screen)
     readonly property var page: model.page
+    // Flags, not the page itself: a row made from them is made again only when they change.
+    readonly property bool showsForm: page.state === 2
+    readonly property bool waitsForSport: page.state === 3
+    // Full screen, outside the shell: the bar and the form keep clear of the status bar, the
+    // sideways phone's notch side and the home indicator.
+    readonly property real safeTop: SafeArea.top
+    readonly property real safeLeft: SafeArea.left
+    readonly property real safeRight: SafeArea.right
+    readonly property real safeBottom: SafeArea.bottom
 
     Connections {
         target: TacticLibraryScreens
@@ -37,14 +45,16 @@ Page {
 
     header: ToolBar {
         visible: screen.page.state !== 3
-        height: 64
+        height: 64 + screen.safeTop
         background: Rectangle { color: Theme.surface }
         Row {
             anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
+            anchors.topMargin: screen.safeTop
+            anchors.leftMargin: 16 + screen.safeLeft
+            anchors.rightMargin: 16 + screen.safeRight
             spacing: 12
             Label {
+                objectName: "tactic-details-title"
                 width: parent.width - (actions.visible ? actions.width + 12 : 0)
                 anchors.verticalCenter: parent.verticalCenter
                 text: Catalog.strings.tacticsEditTitle
@@ -59,6 +69,7 @@ Page {
                 anchors.verticalCenter: parent.verticalCenter
                 Button {
                     objectName: "tactic-details-clone"
+                    variant: "outlined"
                     text: Catalog.strings.tacticsClone
                     enabled: !screen.page.busy
                     onClicked: screen.model.clone()
@@ -66,7 +77,7 @@ Page {
                 Button {
                     objectName: "tactic-details-save"
                     text: Catalog.strings.commonSave
-                    highlighted: true
+                    variant: "filled"
                     enabled: !screen.page.busy
                     onClicked: screen.model.save()
                 }
@@ -85,132 +96,185 @@ Page {
 
     // A tactic of another workspace whose sport the active workspace lacks: that page, with its own
     // bar, in place of this one.
-    Loader {
-        anchors.fill: parent
-        active: screen.page.state === 3
-        sourceComponent: SharedSportWorkspacePage {
-            sportId: screen.page.sportId // qmllint disable unqualified
+    Repeater {
+        model: screen.waitsForSport ? [screen] : []
+        SharedSportWorkspacePage {
+            required property TacticDetailsScreen modelData
+            anchors.fill: parent
+            sportId: modelData.page.sportId
             entityType: "tactic"
-            onBack: screen.model.leaveToLibrary() // qmllint disable unqualified
+            onBack: modelData.model.leaveToLibrary()
         }
     }
 
     // Made once the row is there: the drop-downs take their values when they are created.
-    Loader {
+    Repeater {
+        model: screen.showsForm ? [screen] : []
+        DetailsForm {}
+    }
+
+    // The form over the page it edits, handed in as the repeater's one row.
+    component DetailsForm: Flickable {
+        id: formView
+        required property TacticDetailsScreen modelData
+        readonly property TacticDetailsScreen host: modelData
+        readonly property var page: host.page
+        readonly property var actions: host.model
+
         anchors.fill: parent
-        active: screen.page.state === 2
-        sourceComponent: Component {
-            Flickable {
-                anchors.fill: parent
-                contentHeight: form.height + 32
-                clip: true
+        contentHeight: form.height + 32
+        bottomMargin: host.safeBottom
+        clip: true
 
-                Column {
-                    id: form
-                    x: 16; y: 16
-                    width: Math.min(parent.width - 32, 720)
-                    spacing: 14
+        Column {
+            id: form
+            x: 16 + formView.host.safeLeft; y: 16
+            width: Math.min(formView.width - 32 - formView.host.safeLeft - formView.host.safeRight, 720)
+            spacing: 14
 
-                    ViewOnlyBanner { visible: screen.page.viewOnly; width: parent.width } // qmllint disable unqualified
+            ViewOnlyBanner { visible: formView.page.viewOnly; width: parent.width }
 
-                    TextField {
-                        objectName: "tactic-details-name"
-                        width: parent.width
-                        enabled: screen.page.editable // qmllint disable unqualified
-                        label: Catalog.strings.commonName
-                        text: screen.page.name // qmllint disable unqualified
-                        onTextEdited: screen.model.setName(text) // qmllint disable unqualified
-                    }
-                    Repeater {
-                        model: [
-                            { field: 0, label: Catalog.strings.tacticsType, key: "tactic-details-type" },
-                            { field: 1, label: Catalog.strings.tacticsCategory, key: "tactic-details-category" },
-                            { field: 2, label: Catalog.strings.tacticsSide, key: "tactic-details-side" },
-                            { field: 3, label: Catalog.strings.tacticsStyle, key: "tactic-details-style" }
-                        ]
-                        AppDropdown {
-                            required property var modelData
-                            readonly property var labels: [screen.page.typeLabels, screen.page.categoryLabels, // qmllint disable unqualified
-                                                           screen.page.sideLabels, screen.page.styleLabels][modelData.field]
-                            readonly property int shown: [screen.page.typeIndex, screen.page.categoryIndex, // qmllint disable unqualified
-                                                          screen.page.sideIndex, screen.page.styleIndex][modelData.field]
-                            width: form.width // qmllint disable unqualified
-                            key: modelData.key
-                            label: modelData.label
-                            actionable: screen.page.editable // qmllint disable unqualified
-                            items: labels.map((text, i) => ({ value: i, text: text }))
-                            value: shown
-                            onPicked: v => screen.model.pick(modelData.field, v)
-                        }
-                    }
-                    Label { text: Catalog.strings.tacticsRating; color: Theme.onSurfaceVariant }
-                    Slider {
-                        objectName: "tactic-details-rating"
-                        width: parent.width
-                        enabled: screen.page.editable // qmllint disable unqualified
-                        from: 0; to: 5; stepSize: 1; snapMode: Slider.SnapAlways
-                        value: screen.page.rating // qmllint disable unqualified
-                        onMoved: screen.model.setRating(value) // qmllint disable unqualified
-                    }
-                    Label { text: Catalog.strings.tacticsTags; color: Theme.onSurfaceVariant }
-                    Flow {
-                        objectName: "tactic-details-tags"
-                        visible: screen.page.tagLabels.length > 0 // qmllint disable unqualified
-                        width: parent.width
-                        spacing: 8
-                        Repeater {
-                            model: screen.page.tagLabels // qmllint disable unqualified
-                            AppFilterChip {
-                                required property string modelData
-                                required property int index
-                                key: "tactic-details-tag-" + index
-                                label: modelData
-                                selected: true
-                                actionable: screen.page.editable // qmllint disable unqualified
-                                onToggled: screen.model.removeTag(screen.page.tagKeys[index]) // qmllint disable unqualified
-                            }
-                        }
-                    }
-                    Label {
-                        visible: screen.page.tagLabels.length === 0 // qmllint disable unqualified
-                        width: parent.width
-                        text: Catalog.strings.tacticsTagsHint
-                        wrapMode: Text.Wrap
-                        color: Theme.mutedText
-                    }
-                    Row {
-                        width: parent.width
-                        spacing: 8
-                        TextField {
-                            objectName: "tactic-details-tag-key"
-                            width: (parent.width - addTag.width - 16) / 2
-                            enabled: screen.page.editable // qmllint disable unqualified
-                            maximumLength: 24
-                            placeholderText: Catalog.strings.tacticsTagKey
-                            text: screen.page.tagKey // qmllint disable unqualified
-                            onTextEdited: screen.model.setTagKey(text) // qmllint disable unqualified
-                            onAccepted: screen.model.addTag() // qmllint disable unqualified
-                        }
-                        TextField {
-                            objectName: "tactic-details-tag-value"
-                            width: (parent.width - addTag.width - 16) / 2
-                            enabled: screen.page.editable // qmllint disable unqualified
-                            maximumLength: 48
-                            placeholderText: Catalog.strings.tacticsTagValue
-                            text: screen.page.tagValue // qmllint disable unqualified
-                            onTextEdited: screen.model.setTagValue(text) // qmllint disable unqualified
-                            onAccepted: screen.model.addTag() // qmllint disable unqualified
-                        }
-                        ToolIconButton {
-                            id: addTag
-                            key: "tactic-details-tag-add"
-                            label: Catalog.strings.tacticsAddTag
-                            icon: "add"
-                            actionable: screen.page.editable // qmllint disable unqualified
-                            onActivated: screen.model.addTag() // qmllint disable unqualified
-                        }
-                    }
+            TextField {
+                objectName: "tactic-details-name"
+                width: parent.width
+                enabled: formView.page.editable
+                label: Catalog.strings.commonName
+                text: formView.page.name
+                onTextEdited: formView.actions.setName(text)
+            }
+            Repeater {
+                model: [
+                    { field: 0, label: Catalog.strings.tacticsType, key: "tactic-details-type", host: formView },
+                    { field: 1, label: Catalog.strings.tacticsCategory, key: "tactic-details-category", host: formView },
+                    { field: 2, label: Catalog.strings.tacticsSide, key: "tactic-details-side", host: formView },
+                    { field: 3, label: Catalog.strings.tacticsStyle, key: "tactic-details-style", host: formView }
+                ]
+                AppDropdown {
+                    required property var modelData
+                    readonly property DetailsForm host: modelData.host
+                    readonly property var labels: [host.page.typeLabels, host.page.categoryLabels,
+                                                   host.page.sideLabels, host.page.styleLabels][modelData.field]
+                    readonly property int shown: [host.page.typeIndex, host.page.categoryIndex,
+                                                  host.page.sideIndex, host.page.styleIndex][modelData.field]
+                    width: parent ? parent.width : 0
+                    key: modelData.key
+                    label: modelData.label
+                    actionable: host.page.editable
+                    items: labels.map((text, i) => ({ value: i, text: text }))
+                    value: shown
+                    onPicked: v => host.actions.pick(modelData.field, v)
                 }
+            }
+            // The caption with the rating's value beside it, which the slider moves.
+            Item {
+                width: parent.width
+                height: ratingCaption.implicitHeight
+                Label { id: ratingCaption; text: Catalog.strings.tacticsRating; color: Theme.onSurfaceVariant }
+                Label {
+                    objectName: "tactic-details-rating-value"
+                    anchors.right: parent.right
+                    text: Math.round(rating.value)
+                    font: Theme.titleSmall.font
+                    color: Theme.onSurface
+                }
+            }
+            Slider {
+                id: rating
+                objectName: "tactic-details-rating"
+                width: parent.width
+                enabled: formView.page.editable
+                from: 0; to: 5; stepSize: 1; snapMode: Slider.SnapAlways
+                value: formView.page.rating
+                onMoved: formView.actions.setRating(value)
+            }
+            Label { text: Catalog.strings.tacticsTags; color: Theme.onSurfaceVariant }
+            Flow {
+                objectName: "tactic-details-tags"
+                visible: formView.page.tagLabels.length > 0
+                width: parent.width
+                spacing: 8
+                Repeater {
+                    model: formView.page.tagLabels.map((text, i) => ({ text: text, index: i, host: formView }))
+                    TagChip {}
+                }
+            }
+            Label {
+                visible: formView.page.tagLabels.length === 0
+                width: parent.width
+                text: Catalog.strings.tacticsTagsHint
+                wrapMode: Text.Wrap
+                color: Theme.mutedText
+            }
+            Row {
+                width: parent.width
+                spacing: 8
+                TextField {
+                    objectName: "tactic-details-tag-key"
+                    width: (parent.width - addTag.width - 16) / 2
+                    enabled: formView.page.editable
+                    maximumLength: 24
+                    label: Catalog.strings.tacticsTagKey
+                    text: formView.page.tagKey
+                    onTextEdited: formView.actions.setTagKey(text)
+                    onAccepted: formView.actions.addTag()
+                }
+                TextField {
+                    objectName: "tactic-details-tag-value"
+                    width: (parent.width - addTag.width - 16) / 2
+                    enabled: formView.page.editable
+                    maximumLength: 48
+                    label: Catalog.strings.tacticsTagValue
+                    text: formView.page.tagValue
+                    onTextEdited: formView.actions.setTagValue(text)
+                    onAccepted: formView.actions.addTag()
+                }
+                ToolIconButton {
+                    id: addTag
+                    anchors.verticalCenter: parent.verticalCenter
+                    key: "tactic-details-tag-add"
+                    label: Catalog.strings.tacticsAddTag
+                    icon: "add"
+                    actionable: formView.page.editable
+                    onActivated: formView.actions.addTag()
+                }
+            }
+        }
+    }
+
+    // One tag: its label and, while the form edits, a delete control that removes it.
+    component TagChip: Rectangle {
+        id: chip
+        required property var modelData
+        readonly property DetailsForm host: modelData.host
+        readonly property bool editable: host.page.editable
+        objectName: "tactic-details-tag-" + modelData.index
+        width: chipRow.implicitWidth + 12 + (editable ? 0 : 12)
+        height: 36
+        radius: 18
+        color: Theme.withOpacity(Theme.primary, 0.12)
+        border.width: 1
+        border.color: Theme.withOpacity(Theme.primary, 0.5)
+        Row {
+            id: chipRow
+            x: 12
+            height: parent.height
+            spacing: 2
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: chip.modelData.text
+                textFormat: Text.PlainText
+                font: Theme.labelLarge.font
+                color: Theme.onSurface
+            }
+            ToolIconButton {
+                visible: chip.editable
+                anchors.verticalCenter: parent.verticalCenter
+                width: 32; height: 32
+                key: "tactic-details-tag-remove-" + chip.modelData.index
+                label: Catalog.strings.commonDelete
+                icon: "close"
+                iconSize: 18
+                onActivated: chip.host.actions.removeTag(chip.host.page.tagKeys[chip.modelData.index])
             }
         }
     }

@@ -19,6 +19,8 @@ Item {
     required property bool used
     required property var facets
     required property string typeBadge
+    /// "attack" or "defense".
+    required property string playType
     required property string categoryBadge
     required property bool favorite
     required property string favoriteTooltip
@@ -78,17 +80,17 @@ Item {
         }
     }
 
-    // The overflow button, made only where the card shows it; loaded parts reach the card by its
-    // id, which the linter cannot follow into a component.
-    Component {
-        id: menuButton
-        AppPopupMenuButton {
-            key: card.named("tactic-menu-") // qmllint disable unqualified
-            tooltip: Catalog.strings.commonMore
-            iconSize: card.phoneForm ? 18 : 22 // qmllint disable unqualified
-            entries: card.menuEntries // qmllint disable unqualified
-            onSelected: value => card.page.cardAction(card.tacticId, value) // qmllint disable unqualified
-        }
+    /// The card, as the one row of a repeater that makes a part only where the card shows it.
+    readonly property var madeHere: [card]
+
+    // The overflow button, made only where the card shows it.
+    component MenuButton: AppPopupMenuButton {
+        required property TacticLibraryCard modelData
+        key: modelData.named("tactic-menu-")
+        tooltip: Catalog.strings.commonMore
+        iconSize: modelData.phoneForm ? 18 : 22
+        entries: modelData.menuEntries
+        onSelected: value => modelData.page.cardAction(modelData.tacticId, value)
     }
 
     SwipeToDelete {
@@ -144,15 +146,15 @@ Item {
             }
 
             // Made only in selection mode: a rail's cards are filled anew on every change.
-            Loader {
-                active: card.showsSelectionBox
-                visible: active
-                x: card.listForm ? 4 : 6
-                y: card.listForm ? (card.height - height) / 2 : 6
-                sourceComponent: CheckBox {
-                    objectName: card.named("tactic-select-") // qmllint disable unqualified
-                    checked: card.selected // qmllint disable unqualified
-                    onToggled: card.page.select(card.tacticId, !card.selected) // qmllint disable unqualified
+            Repeater {
+                model: card.showsSelectionBox ? card.madeHere : []
+                CheckBox {
+                    required property TacticLibraryCard modelData
+                    objectName: modelData.named("tactic-select-")
+                    x: modelData.listForm ? 4 : 6
+                    y: modelData.listForm ? (modelData.height - height) / 2 : 6
+                    checked: modelData.selected
+                    onToggled: modelData.page.select(modelData.tacticId, !modelData.selected)
                 }
             }
 
@@ -169,7 +171,7 @@ Item {
                     MarqueeText {
                         objectName: card.named("tactic-title-")
                         width: parent.width - (favoriteButton.visible ? favoriteButton.width + 4 : 0)
-                               - (listMenu.visible ? listMenu.width + 4 : 0)
+                               - (listMenu.count > 0 ? listMenu.itemAt(0).width + 4 : 0)
                         height: 24
                         text: card.title
                         font: card.form === 0 ? Theme.titleMedium.font : Theme.titleSmall.font
@@ -187,19 +189,17 @@ Item {
                         onActivated: card.page.toggleFavorite(card.tacticId)
                     }
                     // The phone list's menu button; the other forms have theirs by the edit age.
-                    Loader {
+                    Repeater {
                         id: listMenu
-                        active: card.form === 3 && card.showsOverflow
-                        visible: active
-                        sourceComponent: menuButton
+                        model: card.form === 3 && card.showsOverflow ? card.madeHere : []
+                        MenuButton {}
                     }
                 }
 
-                // A category badge that does not fit beside the type badge takes a second line, which
-                // the phone grid's cells have room for; the list's one line shrinks the category
-                // badge's letters instead. A badge wider than the card shrinks its letters too, never
-                // its word.
-                Flow {
+                // The type and category badges share one row and never wrap: the type badge keeps its
+                // short word, the category badge takes the rest and shrinks its letters; a word too
+                // long even at the kit's smallest letters is drawn smaller as a whole.
+                Row {
                     id: badges
                     objectName: "tactic-badges"
                     visible: card.phoneForm
@@ -207,15 +207,21 @@ Item {
                     spacing: 4
                     AppBadge {
                         id: typeBadge
+                        objectName: "tactic-type-badge"
                         width: Math.min(implicitWidth, badges.width)
                         shrinks: true
                         label: card.typeBadge
                         variant: "tonal"
-                        color: Theme.primary
+                        color: UiKit.playTypeColor(Theme.dark, card.playType, false)
                     }
                     AppBadge {
-                        width: Math.min(implicitWidth, Math.floor(card.listForm ? badges.width - typeBadge.width - badges.spacing
-                                                                                : badges.width))
+                        objectName: "tactic-category-badge"
+                        readonly property real room: Math.max(0, Math.floor(badges.width - typeBadge.width - badges.spacing))
+                        // Its width at the kit's smallest letters (8 px), with a little to spare.
+                        readonly property real least: Math.ceil(14 + (implicitWidth - 14) * 8 / Theme.labelSmall.size * 1.06)
+                        width: room >= least ? Math.min(implicitWidth, room) : least
+                        scale: room >= least || least <= 0 ? 1 : room / least
+                        transformOrigin: Item.Left
                         shrinks: true
                         label: card.categoryBadge
                         variant: "outlined"
@@ -263,7 +269,7 @@ Item {
                         objectName: card.showsSharer && card.phoneForm ? card.named("tactic-shared-by-") : ""
                         active: card.showsSharer && card.phoneForm
                         visible: active
-                        width: parent.width - (cardMenu.visible ? cardMenu.width : 0)
+                        width: parent.width - cardMenu.menuWidth
                         height: 22
                         anchors.verticalCenter: parent.verticalCenter
                         sourceComponent: card.sharedByLine
@@ -275,7 +281,7 @@ Item {
                     }
                     Text {
                         objectName: "tactic-card-edit-age"
-                        width: parent.width - (cardMenu.visible ? cardMenu.width : 0)
+                        width: parent.width - cardMenu.menuWidth
                         anchors.verticalCenter: parent.verticalCenter
                         visible: !(card.phoneForm && card.showsSharer)
                         text: card.editAge
@@ -284,11 +290,11 @@ Item {
                         font: Theme.bodySmall.font
                         color: Theme.mutedText
                     }
-                    Loader {
+                    Repeater {
                         id: cardMenu
-                        active: card.form !== 3 && card.showsOverflow
-                        visible: active
-                        sourceComponent: menuButton
+                        model: card.form !== 3 && card.showsOverflow ? card.madeHere : []
+                        MenuButton {}
+                        readonly property real menuWidth: count > 0 ? itemAt(0).width : 0
                     }
                 }
             }

@@ -14,6 +14,9 @@ Dialog {
     required property var page
     required property var filters
     property bool landscape: false
+    /// The system's bottom inset where the sheet stands on the window's bottom edge: the footer's
+    /// buttons stand above it.
+    property real safeBottom: 0
     property var draft: null
     readonly property var value: draft ? draft.sheet : null
 
@@ -179,17 +182,19 @@ Dialog {
 
     footer: Row {
         padding: 16
+        bottomPadding: 16 + sheet.safeBottom
         spacing: 8
         Button {
             id: resetButton
             objectName: "tactic-filters-reset"
+            variant: "outlined"
             text: Catalog.strings.commonReset
             onClicked: sheet.draft.reset()
         }
         Button {
             objectName: "tactic-filters-show"
             width: sheet.width - 32 - resetButton.width - 8
-            highlighted: true
+            variant: "filled"
             text: sheet.value ? sheet.value.showLabel : ""
             onClicked: {
                 sheet.draft.apply()

@@ -1,4 +1,5 @@
-// Delegates reach the page's ids; the linter is told instead of qualifying every access.
+// The parts that views and the kit's loaders make reach the page through a typed `host`: this Qt's
+// linter cannot follow the one id that sets it into their components, and those lines say so.
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -34,6 +35,15 @@ Item {
     readonly property bool phone: phonePortrait || phoneLandscape
     readonly property bool narrow: AppUi.widthClass !== "expanded"
     readonly property real buttonSize: phone || narrow ? 44 : 52
+    /// The rails' cards: a grid of 4 columns held sideways, 2 on an upright phone, else as many as
+    /// keep a card at most 420 wide; a list's cards take the whole row.
+    readonly property bool gridLayout: !content.listLayout
+    readonly property int columns: phoneLandscape ? 4 : phone ? 2 : Math.max(1, Math.ceil((railsView.width - 32) / 420))
+    readonly property real cardWidth: gridLayout ? (railsView.width - 32 - (columns - 1) * 12) / columns
+                                                 : railsView.width - 32
+    readonly property real cardHeight: gridLayout ? (phone ? 188 : 312) : (phone ? 88 : 148)
+    /// An empty library, tab or search in place of the rails.
+    readonly property bool showsEmpty: !content.inboxPane && !content.loading && content.emptyState !== 0
     /// The notifications bell of the header, given by the app (sharing is another module).
     property Component bell: null
     /// Sharing's parts, given by the app as well: the header's workspace / shared-with-me toggle
@@ -91,11 +101,13 @@ Item {
             visible: screen.header.selectionMode
             width: parent.width
             height: screen.phone ? 56 : 72
-            ToolIconButton {
+            AppOutlinedButton {
                 id: cancelSelection
                 key: "tactics-select-cancel"
-                label: Catalog.strings.commonCancel
+                tooltip: Catalog.strings.commonCancel
                 icon: "close"
+                iconSize: 22
+                horizontalPadding: 0
                 width: screen.buttonSize; height: width
                 x: 16; anchors.verticalCenter: parent.verticalCenter
                 onActivated: screen.model.exitSelection()
@@ -111,10 +123,12 @@ Item {
                 font: screen.narrow ? Theme.titleMedium.font : Theme.titleLarge.font
                 color: Theme.onSurface
             }
-            ToolIconButton {
+            AppOutlinedButton {
                 id: selectAll
                 key: "tactics-select-all"
-                label: screen.header.allSelected ? Catalog.strings.tacticsClearPlayerSelection
+                iconSize: 22
+                horizontalPadding: 0
+                tooltip: screen.header.allSelected ? Catalog.strings.tacticsClearPlayerSelection
                                                  : Catalog.strings.commonSelectAll
                 icon: screen.header.allSelected ? "deselect" : "select-all"
                 width: screen.buttonSize; height: width
@@ -136,36 +150,9 @@ Item {
             compact: screen.phone
             medium: screen.narrow
             showSettings: screen.phone
-            actions: [
-                Component { Loader { sourceComponent: screen.bell } }, // qmllint disable unqualified
-                Component {
-                    Loader {
-                        active: screen.header.showsScopeToggle && screen.scopeToggle !== null // qmllint disable unqualified
-                        visible: active
-                        sourceComponent: screen.scopeToggle // qmllint disable unqualified
-                    }
-                },
-                Component {
-                    ToolIconButton {
-                        visible: screen.header.canWrite && screen.header.canSelect // qmllint disable unqualified
-                        key: "tactics-select"
-                        label: Catalog.strings.commonSelect
-                        icon: "checklist"
-                        width: screen.buttonSize; height: width // qmllint disable unqualified
-                        onActivated: screen.model.startSelection() // qmllint disable unqualified
-                    }
-                },
-                Component {
-                    AppGradientButton {
-                        visible: screen.header.canWrite // qmllint disable unqualified
-                        key: "tactics-new"
-                        icon: "add"
-                        label: screen.phone ? Catalog.strings.tacticsNewPhone : Catalog.strings.tacticsNew // qmllint disable unqualified
-                        minimumHeight: screen.buttonSize // qmllint disable unqualified
-                        onActivated: screen.model.create() // qmllint disable unqualified
-                    }
-                }
-            ]
+            // The bell and the scope toggle come from the app as they are; a hidden toggle is no action.
+            actions: [screen.bell, screen.header.showsScopeToggle ? screen.scopeToggle : null,
+                      selectAction, newAction].filter(action => action !== null)
         }
 
         Rectangle {
@@ -218,101 +205,185 @@ Item {
     Component {
         id: chromeComponent
         Column {
-            width: railsView.width // qmllint disable unqualified
+            id: chrome
+            // Made by a loader here and in the list's header: it reaches the page by its id.
+            readonly property TacticsLibraryScreen host: screen // qmllint disable unqualified
             spacing: 8
             LibraryFilterBar {
                 objectName: "tactics-filter-bar"
-                visible: screen.content.hasWorkspace // qmllint disable unqualified
+                visible: chrome.host.content.hasWorkspace
                 width: parent.width - 32; x: 16
-                collapsed: screen.phone // qmllint disable unqualified
+                collapsed: chrome.host.phone
                 opensSheet: false
                 // Held sideways the button is the outlined "Filters" text button; upright the tune icon.
-                activeFiltersLabel: screen.phoneLandscape ? Catalog.strings.commonFilters : "" // qmllint disable unqualified
+                activeFiltersLabel: chrome.host.phoneLandscape ? Catalog.strings.commonFilters : ""
                 // The search takes what its hint needs in this language and leaves the filters the
                 // rest: a fixed room for the longest language's hint made the row scroll in others.
                 // On phones a search that needs more than the buttons leave stands above them.
-                leadingNeed: screen.searchNeed // qmllint disable unqualified
-                onFiltersRequested: filterSheet.start() // qmllint disable unqualified
-                stacked: screen.narrow && !screen.phone // qmllint disable unqualified
-                scrolling: !screen.narrow && !screen.phone // qmllint disable unqualified
+                leadingNeed: chrome.host.searchNeed
+                onFiltersRequested: chrome.host.openFilterSheet()
+                stacked: chrome.host.narrow && !chrome.host.phone
+                scrolling: !chrome.host.narrow && !chrome.host.phone
                 leading: Component {
                     SearchField {
+                        readonly property TacticsLibraryScreen host: screen // qmllint disable unqualified
                         objectName: "tactics-search"
-                        placeholderText: screen.phone ? Catalog.strings.tacticsSearchHint // qmllint disable unqualified
+                        placeholderText: host.phone ? Catalog.strings.tacticsSearchHint
                                                       : Catalog.strings.matchesSearchTactics
-                        text: screen.model.search // qmllint disable unqualified
-                        onTextEdited: screen.model.setSearch(text) // qmllint disable unqualified
+                        text: host.model.search
+                        onTextEdited: host.model.setSearch(text)
                     }
                 }
-                filters: screen.phone ? [] : [sideMenu, styleMenu, tagMenu, usedMenu, updatedMenu, sortMenu] // qmllint disable unqualified
+                filters: chrome.host.phone ? [] : chrome.host.filterMenus
                 trailing: [Component {
                     LibraryLayoutToggle {
-                        grid: !screen.content.listLayout // qmllint disable unqualified
-                        onLayoutPicked: grid => screen.model.setListLayout(!grid)
+                        readonly property TacticsLibraryScreen host: screen // qmllint disable unqualified
+                        grid: !host.content.listLayout
+                        onLayoutPicked: grid => host.model.setListLayout(!grid)
                     }
                 }]
             }
 
             PlayTypeTabs {
-                visible: screen.content.hasWorkspace // qmllint disable unqualified
+                visible: chrome.host.content.hasWorkspace
                 width: parent.width - 32; x: 16
-                compact: screen.phonePortrait // qmllint disable unqualified
-                selected: screen.content.currentType // qmllint disable unqualified
-                counts: ({ attack: screen.counts.attackCount, defense: screen.counts.defenseCount }) // qmllint disable unqualified
+                compact: chrome.host.phonePortrait
+                selected: chrome.host.content.currentType
+                counts: ({ attack: chrome.host.counts.attackCount, defense: chrome.host.counts.defenseCount })
                 attackKey: "tactic-library-attack"
                 defenseKey: "tactic-library-defense"
-                onTypeSelected: type => screen.model.setPlayType(type)
+                onTypeSelected: type => chrome.host.model.setPlayType(type)
             }
 
             Flow {
                 objectName: "tactics-chips"
-                visible: screen.filters.chipLabels.length > 0 || screen.filters.scopeChip !== "" // qmllint disable unqualified
+                visible: chrome.host.filters.chipLabels.length > 0 || chrome.host.filters.scopeChip !== ""
                 width: parent.width - 32; x: 16
                 spacing: 8
                 // On phones the scope the filter sheet chose, cleared back to all.
                 AppFilterChip {
-                    visible: screen.filters.scopeChip !== "" // qmllint disable unqualified
+                    visible: chrome.host.filters.scopeChip !== ""
                     key: "tactics-chip-scope"
-                    label: screen.filters.scopeChip // qmllint disable unqualified
+                    label: chrome.host.filters.scopeChip
                     selected: true
-                    onToggled: screen.model.clearScope() // qmllint disable unqualified
+                    onToggled: chrome.host.model.clearScope()
                 }
                 // By count: the chips stay while the filters change (every keystroke does), and
                 // only a chip that comes or goes is made or dropped.
                 Repeater {
-                    model: screen.filters.chipLabels.length // qmllint disable unqualified
+                    model: chrome.host.filters.chipLabels.length
                     AppFilterChip {
                         required property int index
-                        readonly property string modelData: screen.filters.chipLabels[index] ?? "" // qmllint disable unqualified
+                        readonly property TacticsLibraryScreen host: screen // qmllint disable unqualified
+                        readonly property string modelData: host.filters.chipLabels[index] ?? ""
                         key: "tactics-chip-" + index
                         label: modelData
                         selected: true
-                        onToggled: screen.model.clearChip(screen.filters.chipKinds[index]) // qmllint disable unqualified
+                        onToggled: host.model.clearChip(host.filters.chipKinds[index])
                     }
                 }
                 Button {
                     objectName: "tactics-chips-clear"
-                    visible: screen.filters.chipLabels.length > 0 // qmllint disable unqualified
+                    visible: chrome.host.filters.chipLabels.length > 0
                     variant: "text"
                     text: Catalog.strings.commonClearAll
-                    onClicked: screen.model.clearChips() // qmllint disable unqualified
+                    onClicked: chrome.host.model.clearChips()
                 }
             }
         }
     }
 
-    Component { id: sideMenu; AppFilterMenu { objectName: "tactics-filter-side"; label: screen.filters.sideLabel // qmllint disable unqualified
-            options: screen.filters.sideLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseSide(v) } } // qmllint disable unqualified
-    Component { id: styleMenu; AppFilterMenu { objectName: "tactics-filter-style"; label: screen.filters.styleLabel // qmllint disable unqualified
-            options: screen.filters.styleLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseStyle(v) } } // qmllint disable unqualified
-    Component { id: tagMenu; AppFilterMenu { objectName: "tactics-filter-tags"; label: screen.filters.tagLabel // qmllint disable unqualified
-            options: screen.filters.tagLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseTag(v) } } // qmllint disable unqualified
-    Component { id: usedMenu; AppFilterMenu { objectName: "tactics-filter-used"; label: screen.filters.usedLabel // qmllint disable unqualified
-            options: screen.filters.usedLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseUsedIn(v) } } // qmllint disable unqualified
-    Component { id: updatedMenu; AppFilterMenu { objectName: "tactics-filter-updated"; label: screen.filters.updatedLabel // qmllint disable unqualified
-            options: screen.filters.updatedLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseUpdated(v) } } // qmllint disable unqualified
-    Component { id: sortMenu; AppFilterMenu { objectName: "tactics-filter-sort"; label: screen.filters.sortLabel // qmllint disable unqualified
-            options: screen.filters.sortLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseSort(v) } } // qmllint disable unqualified
+    // The header's actions, made by the page header's loader, which sets nothing on what it makes:
+    // each reaches the page by its id.
+    Component {
+        id: selectAction
+        AppOutlinedButton {
+            readonly property TacticsLibraryScreen host: screen // qmllint disable unqualified
+            visible: host.header.canWrite && host.header.canSelect
+            key: "tactics-select"
+            tooltip: Catalog.strings.commonSelect
+            icon: "checklist"
+            iconSize: 22
+            horizontalPadding: 0
+            width: host.buttonSize; height: width
+            onActivated: host.model.startSelection()
+        }
+    }
+    Component {
+        id: newAction
+        AppGradientButton {
+            readonly property TacticsLibraryScreen host: screen // qmllint disable unqualified
+            visible: host.header.canWrite
+            key: "tactics-new"
+            icon: "add"
+            label: host.phone ? Catalog.strings.tacticsNewPhone : Catalog.strings.tacticsNew
+            minimumHeight: host.buttonSize
+            onActivated: host.model.create()
+        }
+    }
+
+    // The filter bar's menus, made by the bar's loaders, which set nothing on what they make.
+    readonly property list<Component> filterMenus: [sideMenu, styleMenu, tagMenu, usedMenu, updatedMenu, sortMenu]
+    Component {
+        id: sideMenu
+        AppFilterMenu {
+            readonly property TacticsLibraryScreen host: screen // qmllint disable unqualified
+            objectName: "tactics-filter-side"
+            label: host.filters.sideLabel
+            options: host.filters.sideLabels.map((l, i) => ({ value: i, label: l }))
+            onSelected: v => host.model.chooseSide(v)
+        }
+    }
+    Component {
+        id: styleMenu
+        AppFilterMenu {
+            readonly property TacticsLibraryScreen host: screen // qmllint disable unqualified
+            objectName: "tactics-filter-style"
+            label: host.filters.styleLabel
+            options: host.filters.styleLabels.map((l, i) => ({ value: i, label: l }))
+            onSelected: v => host.model.chooseStyle(v)
+        }
+    }
+    Component {
+        id: tagMenu
+        AppFilterMenu {
+            readonly property TacticsLibraryScreen host: screen // qmllint disable unqualified
+            objectName: "tactics-filter-tags"
+            label: host.filters.tagLabel
+            options: host.filters.tagLabels.map((l, i) => ({ value: i, label: l }))
+            onSelected: v => host.model.chooseTag(v)
+        }
+    }
+    Component {
+        id: usedMenu
+        AppFilterMenu {
+            readonly property TacticsLibraryScreen host: screen // qmllint disable unqualified
+            objectName: "tactics-filter-used"
+            label: host.filters.usedLabel
+            options: host.filters.usedLabels.map((l, i) => ({ value: i, label: l }))
+            onSelected: v => host.model.chooseUsedIn(v)
+        }
+    }
+    Component {
+        id: updatedMenu
+        AppFilterMenu {
+            readonly property TacticsLibraryScreen host: screen // qmllint disable unqualified
+            objectName: "tactics-filter-updated"
+            label: host.filters.updatedLabel
+            options: host.filters.updatedLabels.map((l, i) => ({ value: i, label: l }))
+            onSelected: v => host.model.chooseUpdated(v)
+        }
+    }
+    Component {
+        id: sortMenu
+        AppFilterMenu {
+            readonly property TacticsLibraryScreen host: screen // qmllint disable unqualified
+            objectName: "tactics-filter-sort"
+            label: host.filters.sortLabel
+            options: host.filters.sortLabels.map((l, i) => ({ value: i, label: l }))
+            onSelected: v => host.model.chooseSort(v)
+        }
+    }
 
     Item {
         id: body
@@ -336,14 +407,19 @@ Item {
             color: Theme.error
         }
         AppEmptyState {
+            id: emptyState
             objectName: "tactics-empty"
+            // Held sideways the filter bar, tabs and chips scroll with the page: an empty library or
+            // tab stands below them, in the list's footer, so the coach can still switch the tab or
+            // change the search (and the search field keeps its focus).
+            parent: screen.phoneLandscape && railsView.footerItem ? railsView.footerItem : body
             anchors.centerIn: parent
             width: Math.min(parent.width - 32, 420)
             unbounded: true
-            visible: !screen.content.inboxPane && !screen.content.loading && screen.content.emptyState !== 0
+            visible: screen.showsEmpty
             title: screen.content.emptyTitle
             message: screen.content.emptyMessage
-            icon: screen.content.emptyState <= 2 ? "sports" : "search-off"
+            icon: screen.content.emptyState <= 2 ? "sports-soccer-outlined" : "search-off"
             hasAction: screen.content.emptyState <= 2 ? screen.content.offersCreate : true
             actionLabel: screen.content.emptyState <= 2 ? Catalog.strings.tacticsNew : Catalog.strings.commonClearFilters
             actionIcon: screen.content.emptyState <= 2 ? "add" : "filter-off"
@@ -354,7 +430,8 @@ Item {
             id: railsView
             objectName: screen.phoneLandscape ? "tactics-landscape-scroll" : "tactics-browse"
             anchors.fill: parent
-            visible: !screen.content.inboxPane && !screen.content.loading && screen.content.emptyState === 0
+            visible: !screen.content.inboxPane && !screen.content.loading && screen.content.errorText === ""
+                     && (screen.content.emptyState === 0 || screen.phoneLandscape)
             clip: true
             spacing: 12
             model: screen.model.rails
@@ -366,25 +443,42 @@ Item {
                 if (contentY <= -lastHeaderHeight + 1) positionViewAtBeginning()
                 lastHeaderHeight = headerHeight
             }
+            // Room for the empty state held sideways; sized from here.
+            footer: Item {}
+            Binding {
+                target: railsView.footerItem
+                property: "width"
+                value: railsView.width
+            }
+            Binding {
+                target: railsView.footerItem
+                property: "height"
+                value: screen.phoneLandscape && screen.showsEmpty
+                       ? Math.max(emptyState.implicitHeight + 32, railsView.height - railsView.headerHeight) : 0
+            }
             header: Column {
-                width: railsView.width // qmllint disable unqualified
+                id: railsHeader
+                // The list makes its header and rails and sets nothing on them: they reach the page
+                // by its id.
+                readonly property TacticsLibraryScreen host: screen // qmllint disable unqualified
+                width: host.railsList.width
                 spacing: 8
                 Loader {
                     width: parent.width
-                    active: screen.phoneLandscape // qmllint disable unqualified
-                    sourceComponent: chromeComponent // qmllint disable unqualified
+                    active: railsHeader.host.phoneLandscape
+                    sourceComponent: railsHeader.host.libraryChrome
                 }
                 // The results row; the landscape arrangement puts the count on each rail instead.
                 Row {
-                    visible: !screen.phoneLandscape // qmllint disable unqualified
+                    visible: !railsHeader.host.phoneLandscape
                     x: 16
-                    width: railsView.width - 32 // qmllint disable unqualified
+                    width: railsHeader.host.railsList.width - 32
                     height: Math.max(40, sortButton.visible ? sortButton.height : 0)
                     Text {
                         objectName: "tactics-result-count"
                         width: parent.width - (sortButton.visible ? sortButton.width : 0)
                         anchors.verticalCenter: parent.verticalCenter
-                        text: screen.counts.countText // qmllint disable unqualified
+                        text: railsHeader.host.counts.countText
                         textFormat: Text.PlainText
                         font: Theme.bodyMedium.font
                         color: Theme.onSurfaceVariant
@@ -392,12 +486,12 @@ Item {
                     AppFilterMenu {
                         id: sortButton
                         objectName: "tactics-results-sort"
-                        visible: screen.phonePortrait // qmllint disable unqualified
+                        visible: railsHeader.host.phonePortrait
                         anchors.verticalCenter: parent.verticalCenter
                         label: Catalog.strings.commonSort
-                        valueLabel: screen.content.sortLabel // qmllint disable unqualified
-                        options: screen.content.sortOptions.map((l, i) => ({ value: i, label: l })) // qmllint disable unqualified
-                        onSelected: v => screen.model.chooseSort(v)
+                        valueLabel: railsHeader.host.content.sortLabel
+                        options: railsHeader.host.content.sortOptions.map((l, i) => ({ value: i, label: l }))
+                        onSelected: v => railsHeader.host.model.chooseSort(v)
                     }
                 }
             }
@@ -408,15 +502,10 @@ Item {
                 required property string label
                 required property int itemCount
                 required property var cards
+                readonly property TacticsLibraryScreen host: screen // qmllint disable unqualified
 
-                readonly property bool gridLayout: !screen.content.listLayout // qmllint disable unqualified
-                readonly property int columns: screen.phoneLandscape ? 4 // qmllint disable unqualified
-                    : screen.phone ? 2 : Math.max(1, Math.ceil((railsView.width - 32) / 420))
-                readonly property real cellWidth: (railsView.width - 32 - (columns - 1) * 12) / columns // qmllint disable unqualified
-                // A phone card has room for a second line of badges (see the card).
-                readonly property real cellHeight: screen.phone ? 210 : 312 // qmllint disable unqualified
 
-                width: railsView.width // qmllint disable unqualified
+                width: rail.host.railsList.width
                 spacing: 8
 
                 // The rail's title: on phones the dense row of the label, its count in a pill and (held
@@ -424,10 +513,10 @@ Item {
                 Row {
                     objectName: "tactic-library-rail-" + rail.railId
                     x: 16
-                    width: railsView.width - 32 // qmllint disable unqualified
+                    width: rail.host.railsList.width - 32
                     height: Math.max(railLabel.implicitHeight, railCount.height)
                     spacing: 8
-                    readonly property bool dense: screen.phone // qmllint disable unqualified
+                    readonly property bool dense: rail.host.phone
                     Text {
                         id: railLabel
                         objectName: "tactic-library-rail-label"
@@ -459,10 +548,10 @@ Item {
                     }
                     Text {
                         objectName: "tactic-library-rail-trailing"
-                        visible: screen.phoneLandscape // qmllint disable unqualified
+                        visible: rail.host.phoneLandscape
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.max(0, parent.width - railLabel.width - railCount.width - 16)
-                        text: screen.counts.countText // qmllint disable unqualified
+                        text: rail.host.counts.countText
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font: Theme.bodySmall.font
@@ -475,22 +564,22 @@ Item {
                 Item {
                     id: railCards
                     x: 16
-                    width: railsView.width - 32 // qmllint disable unqualified
-                    readonly property int perRow: rail.gridLayout ? rail.columns : 1
-                    readonly property real cellWidth: rail.gridLayout ? rail.cellWidth : width
-                    readonly property real cellHeight: rail.gridLayout ? rail.cellHeight : (screen.phone ? 88 : 148) // qmllint disable unqualified
+                    width: rail.host.railsList.width - 32
+                    readonly property int perRow: rail.host.gridLayout ? rail.host.columns : 1
+                    readonly property real cellWidth: rail.host.cardWidth
+                    readonly property real cellHeight: rail.host.cardHeight
                     readonly property int rows: Math.ceil(rail.itemCount / perRow)
                     height: rows > 0 ? rows * (cellHeight + 12) - 12 : 0
                     // The shown part of the list in this item's coordinates.
-                    readonly property real viewTop: railsView.contentY - rail.y - y // qmllint disable unqualified
+                    readonly property real viewTop: rail.host.railsList.contentY - rail.y - y
                     // The grid covers the shown part, within the rail, and makes the row beyond
                     // either end ahead, over the frames before it shows: every change fills each
                     // card it has, so it has few beyond those shown, and a rail coming into view
                     // makes the cards of its rows as they come, not a screenful at once.
                     readonly property real ahead: cellHeight + 12
                     readonly property real gridTop: Math.max(0, Math.min(viewTop, height + 12))
-                    readonly property real gridHeight: Math.max(0, Math.min(viewTop + railsView.height, height + 12) - gridTop) // qmllint disable unqualified
-                    readonly property bool near: viewTop + railsView.height + ahead > 0 && viewTop - ahead < height + 12 // qmllint disable unqualified
+                    readonly property real gridHeight: Math.max(0, Math.min(viewTop + rail.host.railsList.height, height + 12) - gridTop)
+                    readonly property bool near: viewTop + rail.host.railsList.height + ahead > 0 && viewTop - ahead < height + 12
                     onGridTopChanged: cells.follow()
                     GridView {
                         id: cells
@@ -536,10 +625,12 @@ Item {
                         delegate: TacticLibraryCard {
                             id: cell
                             required property var model
-                            width: railCards.cellWidth // qmllint disable unqualified
-                            height: railCards.cellHeight // qmllint disable unqualified
-                            page: screen.model // qmllint disable unqualified
-                            cards: rail.cards // qmllint disable unqualified
+                            readonly property TacticsLibraryScreen host: screen // qmllint disable unqualified
+                            width: host.cardWidth
+                            height: host.cardHeight
+                            page: host.model
+                            // The grid's model: the rail's cards.
+                            cards: GridView.view ? GridView.view.model : null
                             tacticId: cell.model.tacticId
                             title: cell.model.title
                             editAge: cell.model.editAge
@@ -547,6 +638,7 @@ Item {
                             used: cell.model.used
                             facets: cell.model.facets
                             typeBadge: cell.model.typeBadge
+                            playType: cell.model.playType
                             categoryBadge: cell.model.categoryBadge
                             favorite: cell.model.favorite
                             favoriteTooltip: cell.model.favoriteTooltip
@@ -564,8 +656,8 @@ Item {
                             shared: cell.model.shared
                             sharedByName: cell.model.sharedByName
                             sharedByNickname: cell.model.sharedByNickname
-                            sharedTag: screen.sharedTag // qmllint disable unqualified
-                            sharedByLine: screen.sharedByLine // qmllint disable unqualified
+                            sharedTag: cell.host.sharedTag
+                            sharedByLine: cell.host.sharedByLine
                         }
                     }
                 }
@@ -586,7 +678,7 @@ Item {
             visible: screen.content.inboxEmpty
             title: screen.content.inboxEmptyTitle
             message: screen.content.inboxEmptyMessage
-            icon: "sports"
+            icon: "sports-soccer-outlined"
             hasAction: false
         }
         ListView {
@@ -601,10 +693,12 @@ Item {
             delegate: TacticLibraryCard {
                 id: inboxCard
                 required property var model
-                width: inboxView.width // qmllint disable unqualified
+                // The list sets nothing on its cards but their rows: the page by its id.
+                readonly property TacticsLibraryScreen host: screen // qmllint disable unqualified
+                width: ListView.view.width
                 height: 148
-                page: screen.model // qmllint disable unqualified
-                cards: screen.model.inboxCards // qmllint disable unqualified
+                page: host.model
+                cards: host.model.inboxCards
                 tacticId: inboxCard.model.tacticId
                 title: inboxCard.model.title
                 editAge: inboxCard.model.editAge
@@ -612,6 +706,7 @@ Item {
                 used: inboxCard.model.used
                 facets: inboxCard.model.facets
                 typeBadge: inboxCard.model.typeBadge
+                playType: inboxCard.model.playType
                 categoryBadge: inboxCard.model.categoryBadge
                 favorite: inboxCard.model.favorite
                 favoriteTooltip: inboxCard.model.favoriteTooltip
@@ -629,8 +724,8 @@ Item {
                 shared: inboxCard.model.shared
                 sharedByName: inboxCard.model.sharedByName
                 sharedByNickname: inboxCard.model.sharedByNickname
-                sharedTag: screen.sharedTag // qmllint disable unqualified
-                sharedByLine: screen.sharedByLine // qmllint disable unqualified
+                sharedTag: inboxCard.host.sharedTag
+                sharedByLine: inboxCard.host.sharedByLine
             }
         }
     }
@@ -669,19 +764,20 @@ Item {
             height: selectionBar.barHeight
             Repeater {
                 model: [
-                    { key: "tactics-selection-share", icon: "share", label: Catalog.strings.commonShare },
-                    { key: "tactics-selection-tag", icon: "label-outline", label: Catalog.strings.tacticsAssignTag },
-                    { key: "tactics-selection-archive", icon: "archive-outline", label: Catalog.strings.rosterArchive },
-                    { key: "tactics-selection-delete", icon: "delete-outline", label: Catalog.strings.commonDelete }
+                    { key: "tactics-selection-share", icon: "share", label: Catalog.strings.commonShare, host: screen },
+                    { key: "tactics-selection-tag", icon: "label-outline", label: Catalog.strings.tacticsAssignTag, host: screen },
+                    { key: "tactics-selection-archive", icon: "archive-outline", label: Catalog.strings.rosterArchive, host: screen },
+                    { key: "tactics-selection-delete", icon: "delete-outline", label: Catalog.strings.commonDelete, host: screen }
                 ]
                 Item {
                     id: action
                     required property var modelData
                     required property int index
+                    readonly property TacticsLibraryScreen host: modelData.host
                     objectName: modelData.key
-                    width: selectionBar.width / 4 // qmllint disable unqualified
-                    height: selectionBar.barHeight // qmllint disable unqualified
-                    enabled: screen.header.selectedCount > 0 // qmllint disable unqualified
+                    width: parent ? parent.width / 4 : 0
+                    height: parent ? parent.height : 0
+                    enabled: host.header.selectedCount > 0
                     // Sharing needs the cloud: it takes no tap while it waits, and says why on hover.
                     readonly property bool waitsForCloud: action.index === 0 && !TacticLibraryScreens.cloudAvailable
                     opacity: enabled && !waitsForCloud ? 1 : 0.4
@@ -713,10 +809,10 @@ Item {
                     TapHandler {
                         enabled: !action.waitsForCloud
                         onTapped: {
-                            if (action.index === 0) screen.model.shareSelected() // qmllint disable unqualified
-                            else if (action.index === 1) screen.model.assignTagSelected()
-                            else if (action.index === 2) screen.model.archiveSelected()
-                            else screen.model.deleteSelected()
+                            if (action.index === 0) action.host.model.shareSelected()
+                            else if (action.index === 1) action.host.model.assignTagSelected()
+                            else if (action.index === 2) action.host.model.archiveSelected()
+                            else action.host.model.deleteSelected()
                         }
                     }
                 }
@@ -724,11 +820,18 @@ Item {
         }
     }
 
+    function openFilterSheet() { filterSheet.start() }
+    /// For the parts the list makes: its header and rails read the list and the chrome through these.
+    readonly property ListView railsList: railsView
+    readonly property Component libraryChrome: chromeComponent
+
+
     TacticLibraryFilterSheet {
         id: filterSheet
         page: screen.model
         filters: screen.filters
         landscape: screen.phoneLandscape
+        safeBottom: screen.safeBottom
     }
 
     Dialog {
@@ -838,6 +941,10 @@ Item {
             keyField.forceActiveFocus()
         }
         function submit() { if (keyField.text.trim() !== "") accept() }
+        function pick(key, value) {
+            keyField.text = key
+            valueField.text = value
+        }
         anchors.centerIn: parent
         modal: true
         width: Math.min(screen.width - 32, 460)
@@ -858,15 +965,12 @@ Item {
                 width: parent.width
                 spacing: 8
                 Repeater {
-                    model: tagDialog.suggestionLabels
+                    model: tagDialog.suggestionLabels.map((label, i) => ({ label: label, dialog: tagDialog,
+                        key: tagDialog.suggestionKeys[i], value: tagDialog.suggestionValues[i] }))
                     AppFilterChip {
-                        required property string modelData
-                        required property int index
-                        label: modelData
-                        onToggled: {
-                            keyField.text = tagDialog.suggestionKeys[index] // qmllint disable unqualified
-                            valueField.text = tagDialog.suggestionValues[index]
-                        }
+                        required property var modelData
+                        label: modelData.label
+                        onToggled: modelData.dialog.pick(modelData.key, modelData.value)
                     }
                 }
             }

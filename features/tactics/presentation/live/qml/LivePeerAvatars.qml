@@ -1,4 +1,3 @@
-// Delegates reach this document's ids; the linter of this Qt counts that as unqualified.
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -44,10 +43,15 @@ GlassPanel {
                     required canWrite
                     required tooltip
                     objectName: "live-peer-" + userId
-                    visible: index < strip.maxVisible // qmllint disable unqualified
-                    x: index * (strip.avatarSize - 8) // qmllint disable unqualified
                     z: index
-                    size: strip.avatarSize // qmllint disable unqualified
+                }
+                // Each face's place and size follow the strip's; the strip binds them as it makes the
+                // face, through the face's stacking order, which is its row.
+                onItemAdded: (index, item) => {
+                    const avatar = item as PeerAvatar
+                    avatar.visible = Qt.binding(() => avatar.z < strip.maxVisible)
+                    avatar.x = Qt.binding(() => avatar.z * (strip.avatarSize - 8))
+                    avatar.size = Qt.binding(() => strip.avatarSize)
                 }
             }
         }

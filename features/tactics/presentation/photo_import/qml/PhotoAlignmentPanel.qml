@@ -30,33 +30,36 @@ PhotoPanel {
             id: groups
             x: 12
             width: parent.width - 24
+            // The entries carry the panel, so the delegates reach it through their model.
             Repeater {
-                model: panel.view.landmarkGroupLabels
+                model: panel.view.landmarkGroupLabels.map(label => ({ host: panel, label: label }))
                 delegate: Flow {
                     id: group
                     required property int index
-                    required property string modelData
+                    required property var modelData
                     readonly property bool sideBySide: width >= 240
-                    width: groups.width // qmllint disable unqualified
+                    width: parent ? parent.width : 0
                     topPadding: 10
                     bottomPadding: 10
                     spacing: sideBySide ? 12 : 6
-                    Label { width: group.sideBySide ? (group.width - 12) / 2 : group.width; text: group.modelData; textFormat: Text.PlainText; wrapMode: Text.Wrap; font.pixelSize: 14; font.weight: Font.DemiBold; color: Theme.onSurface }
+                    Label { width: group.sideBySide ? (group.width - 12) / 2 : group.width; text: group.modelData.label; textFormat: Text.PlainText; wrapMode: Text.Wrap; font.pixelSize: 14; font.weight: Font.DemiBold; color: Theme.onSurface }
                     Flow {
                         width: group.sideBySide ? (group.width - 12) / 2 : group.width
                         spacing: 6
                         Repeater {
-                            model: panel.view.landmarkChips // qmllint disable unqualified
+                            model: {
+                                const host = group.modelData.host
+                                const view = host.view
+                                return view.landmarkChips.map((text, i) => ({
+                                    host: host, text: text, code: view.landmarkChipCodes[i], name: view.landmarkChipNames[i],
+                                    inGroup: view.landmarkChipGroups[i] === group.index }))
+                            }
                             delegate: Rectangle {
                                 id: chip
-                                // A delegate: the panel comes only through this.
-                                readonly property PhotoAlignmentPanel host: panel // qmllint disable unqualified
-                                required property int index
-                                required property string modelData
-                                readonly property string code: chip.host.view.landmarkChipCodes[index]
-                                readonly property bool selected: code === chip.host.view.selectedLandmark
-                                visible: chip.host.view.landmarkChipGroups[index] === group.index
-                                objectName: "alignment-chip-" + code
+                                required property var modelData
+                                readonly property bool selected: modelData.code === modelData.host.view.selectedLandmark
+                                visible: modelData.inGroup
+                                objectName: "alignment-chip-" + modelData.code
                                 width: visible ? chipText.implicitWidth + 24 : 0
                                 height: visible ? 30 : 0
                                 radius: 15
@@ -64,9 +67,9 @@ PhotoPanel {
                                 border.width: 1
                                 border.color: "#8B2CFF"
                                 ToolTip.visible: chipMouse.containsMouse
-                                ToolTip.text: chip.host.view.landmarkChipNames[index]
-                                Label { id: chipText; anchors.centerIn: parent; text: (chip.selected ? "✓ " : "") + chip.modelData; font.bold: true; color: chip.selected ? "white" : "#8B2CFF" }
-                                MouseArea { id: chipMouse; anchors.fill: parent; hoverEnabled: true; onClicked: chip.host.screen.selectLandmark(chip.code) }
+                                ToolTip.text: chip.modelData.name
+                                Label { id: chipText; anchors.centerIn: parent; text: (chip.selected ? "✓ " : "") + chip.modelData.text; font.bold: true; color: chip.selected ? "white" : "#8B2CFF" }
+                                MouseArea { id: chipMouse; anchors.fill: parent; hoverEnabled: true; onClicked: chip.modelData.host.screen.selectLandmark(chip.modelData.code) }
                             }
                         }
                     }
@@ -78,16 +81,16 @@ PhotoPanel {
     ComboBox {
         objectName: "landmark:" + panel.view.selectedLandmark
         width: parent.width
-        model: panel.view.landmarkChoiceNames
+        // A group heading has no code; each entry says so itself.
+        model: panel.view.landmarkChoiceNames.map((name, i) => ({ name: name, heading: panel.view.landmarkChoiceCodes[i] === "" }))
+        textRole: "name"
         popup.height: Math.min(420, popup.contentItem.implicitHeight + 16)
         delegate: ItemDelegate {
             id: entry
-            required property int index
-            required property string modelData
-            readonly property bool heading: panel.view.landmarkChoiceCodes[index] === "" // qmllint disable unqualified
+            required property var modelData
             width: ListView.view ? ListView.view.width : 300
-            enabled: !heading
-            contentItem: Label { text: entry.modelData; textFormat: Text.PlainText; elide: Text.ElideRight; font.bold: entry.heading; color: entry.heading ? Theme.primary : Theme.onSurface }
+            enabled: !modelData.heading
+            contentItem: Label { text: entry.modelData.name; textFormat: Text.PlainText; elide: Text.ElideRight; font.bold: entry.modelData.heading; color: entry.modelData.heading ? Theme.primary : Theme.onSurface }
         }
         label: Catalog.strings.aiPhotoLandmark
         displayText: panel.view.selectedLandmark !== "" ? panel.view.selectedLandmarkName : ""

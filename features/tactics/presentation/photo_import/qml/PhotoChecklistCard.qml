@@ -30,25 +30,25 @@ Rectangle {
         }
         Label { visible: card.view.mappedLine !== ""; width: parent.width; text: card.view.mappedLine; textFormat: Text.PlainText; wrapMode: Text.Wrap; font.pixelSize: 12; color: Theme.onSurface }
         Repeater {
-            model: card.view.flaggedLabels
+            // Each entry carries the card, so the delegate reaches it through its model.
+            model: card.view.flaggedLabels.map((label, i) => ({ host: card, code: card.view.flaggedCodes[i], label: label }))
             delegate: Button {
-                id: flaggedButton
-                // A delegate: the card comes only through this.
-                readonly property PhotoChecklistCard host: card // qmllint disable unqualified
-                required property int index
-                required property string modelData
-                objectName: "ai-photo-flagged-" + flaggedButton.host.view.flaggedCodes[index]
+                required property var modelData
+                objectName: "ai-photo-flagged-" + modelData.code
                 variant: "text"
                 font.pixelSize: 12
-                text: "⌖ " + modelData
-                onClicked: flaggedButton.host.screen.selectLandmark(flaggedButton.host.view.flaggedCodes[index])
+                icon.name: "target"
+                icon.width: 16
+                icon.height: 16
+                text: modelData.label
+                onClicked: modelData.host.screen.selectLandmark(modelData.code)
             }
         }
         Label { visible: card.view.flaggedLabels.length > 0; width: parent.width; text: Catalog.strings.aiPhotoMarkerMismatch; textFormat: Text.PlainText; wrapMode: Text.Wrap; font.pixelSize: 12; color: Theme.error }
         Label { visible: card.view.approximateCamera && card.view.hasMapping; width: parent.width; topPadding: 8; text: Catalog.strings.aiPhotoApproximateCamera; textFormat: Text.PlainText; wrapMode: Text.Wrap; font.pixelSize: 12; color: Theme.mutedText }
         Repeater {
             model: card.view.checklistLines
-            delegate: Label { required property string modelData; width: column.width; text: modelData; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: Theme.onSurface } // qmllint disable unqualified
+            delegate: Label { required property string modelData; width: parent ? parent.width : 0; text: modelData; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: Theme.onSurface }
         }
         Label { visible: card.view.checkingCamera; width: parent.width; text: Catalog.strings.aiPhotoCameraChecking; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: Theme.mutedText }
     }

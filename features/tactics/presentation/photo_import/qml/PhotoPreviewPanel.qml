@@ -42,13 +42,14 @@ Rectangle {
         }
         Label { visible: panel.view.hasCamera === true; width: parent.width; text: Catalog.strings.aiPhotoCameraAdjust; textFormat: Text.PlainText; wrapMode: Text.Wrap; font.pixelSize: 12; color: Theme.mutedText }
         Repeater {
-            model: panel.view.hasCamera === true ? 3 : 0
+            // Each entry carries the panel, so the delegate reaches it through its model.
+            model: Array.from({ length: panel.view.hasCamera === true ? 3 : 0 }, () => ({ host: panel }))
             delegate: Row {
                 id: sliderRow
-                // A delegate: the panel comes only through this.
-                readonly property PhotoPreviewPanel host: panel // qmllint disable unqualified
+                required property var modelData
+                readonly property PhotoPreviewPanel host: modelData.host
                 required property int index
-                width: column.width // qmllint disable unqualified
+                width: parent ? parent.width : 0
                 spacing: 8
                 readonly property var icons: ["restart", "arrow-upward", "fit-screen"]
                 readonly property var keys: ["ai-photo-azimuth", "ai-photo-elevation", "ai-photo-distance"]

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -31,9 +32,31 @@ Item {
                                                  : height - 2 * outer - steps.height - 8 - 12 - actionCard.height
     readonly property real outer: shortSpace ? 12 : compact ? 10 : 16
 
+    Timer {
+        id: revealError
+        property bool pending: false
+        function ask() { pending = true; restart() }
+        interval: 0
+        onTriggered: {
+            if (!previewError.visible) {
+                pending = false
+                return
+            }
+            const top = column.y + actionCard.y + 12 + previewError.y
+            const bottom = top + previewError.height
+            if (top < scroller.contentY)
+                scroller.contentY = Math.max(0, top - workspace.outer)
+            else if (bottom > scroller.contentY + scroller.height)
+                scroller.contentY = Math.max(0, Math.min(bottom + workspace.outer, scroller.contentHeight) - scroller.height)
+            // The column may still move it: a later layout asks again, until the coach scrolls.
+        }
+    }
     Flickable {
+        id: scroller
         anchors.fill: parent
         contentHeight: column.implicitHeight + 2 * workspace.outer
+        onContentHeightChanged: if (revealError.pending) revealError.restart()
+        onMovementStarted: revealError.pending = false
         interactive: workspace.shortSpace || workspace.compact
         clip: true
         Column {
@@ -71,8 +94,8 @@ Item {
                         id: replace
                         width: workspace.compact ? 44 : replaceButton.implicitWidth
                         height: 44
-                        ToolIconButton { visible: workspace.compact; key: "ai-photo-replace"; icon: "photo"; label: Catalog.strings.rosterReplacePhoto; actionable: workspace.canReplace; onActivated: workspace.replaceRequested() }
-                        Button { id: replaceButton; visible: !workspace.compact; objectName: workspace.compact ? "" : "ai-photo-replace"; text: Catalog.strings.rosterReplacePhoto; icon.name: "photo"; enabled: workspace.canReplace; onClicked: workspace.replaceRequested() }
+                        ToolIconButton { visible: workspace.compact; key: "ai-photo-replace"; icon: "upload"; label: Catalog.strings.rosterReplacePhoto; actionable: workspace.canReplace; onActivated: workspace.replaceRequested() }
+                        Button { id: replaceButton; visible: !workspace.compact; objectName: workspace.compact ? "" : "ai-photo-replace"; height: parent.height; variant: "outlined"; text: Catalog.strings.rosterReplacePhoto; icon.name: "upload"; enabled: workspace.canReplace; onClicked: workspace.replaceRequested() }
                     }
                     ToolIconButton { id: tips; key: "ai-photo-tips"; icon: "error"; label: Catalog.strings.aiPhotoTipsTitle; actionable: !workspace.busy; onActivated: workspace.tipsRequested() }
                 }
@@ -104,7 +127,21 @@ Item {
                     x: 12; y: 12
                     width: parent.width - 24
                     spacing: 12
-                    Label { objectName: "ai-photo-preview-error"; visible: workspace.error !== ""; width: parent.width; text: workspace.error; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: Theme.error }
+                    Label {
+                        id: previewError
+                        objectName: "ai-photo-preview-error"
+                        visible: workspace.error !== ""
+                        width: parent.width
+                        text: workspace.error
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: Theme.error
+                        // The reason of a refused replacement scrolls into view where the page scrolls,
+                        // once the column has placed it.
+                        onVisibleChanged: if (visible) revealError.ask()
+                        onTextChanged: if (visible) revealError.ask()
+                        onYChanged: if (revealError.pending) revealError.restart()
+                    }
                     Item {
                         width: parent.width
                         height: actionCard.stacked ? disclosure.height + 12 + 52 : Math.max(disclosure.height, 52)

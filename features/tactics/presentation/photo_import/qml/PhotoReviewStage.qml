@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -26,7 +27,7 @@ Column {
         spacing: 10
         ToolIconButton { key: "ai-photo-disclosure"; icon: "shield-outline"; label: Catalog.strings.aiPhotoDisclosure }
         Button { objectName: "ai-photo-analyze"; highlighted: true; text: Catalog.strings.aiPhotoAnalyze; icon.name: "sparkles"; enabled: review.view.canAnalyze; onClicked: review.screen.analyze() }
-        Button { objectName: "ai-photo-choose"; text: Catalog.strings.aiPhotoChoose; icon.name: "photo"; enabled: review.view.canChoose; onClicked: review.screen.choose() }
+        Button { objectName: "ai-photo-choose"; variant: "outlined"; text: Catalog.strings.aiPhotoChoose; icon.name: "photo"; enabled: review.view.canChoose; onClicked: review.screen.choose() }
     }
     Column {
         visible: review.view.busy

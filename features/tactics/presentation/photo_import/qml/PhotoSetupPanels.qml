@@ -56,8 +56,9 @@ Column {
             initiallyExpanded: playersPanel.host.view.playersExpanded
             Button {
                 objectName: "photo-add-player"
+                variant: "outlined"
                 text: playersPanel.host.view.addingPlayer ? Catalog.strings.commonCancel : Catalog.strings.teamsAddPlayer
-                icon.name: playersPanel.host.view.addingPlayer ? "close" : "person"
+                icon.name: playersPanel.host.view.addingPlayer ? "close" : "person-add"
                 enabled: playersPanel.host.view.canAddPlayer || playersPanel.host.view.addingPlayer
                 onClicked: playersPanel.host.screen.toggleAddingPlayer()
             }
@@ -138,6 +139,7 @@ Column {
                     Label { visible: playersPanel.host.view.moveMode; width: parent.width; text: Catalog.strings.aiPhotoPlaceMarker; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: Theme.onSurface }
                     Button {
                         objectName: "player-move"
+                        variant: "outlined"
                         text: playersPanel.host.view.moveMode ? Catalog.strings.commonCancel : Catalog.strings.aiPhotoMoveMarker
                         icon.name: playersPanel.host.view.moveMode ? "close" : "place"
                         onClicked: playersPanel.host.screen.toggleMoveMode()
@@ -167,10 +169,32 @@ Column {
             checked: panels.view.includeBall
             onToggled: panels.screen.setIncludeBall(checked)
         }
-        Label { visible: panels.view.observations.length > 0; text: Catalog.strings.aiPhotoObservations; font.bold: true; color: Theme.onSurface }
-        Repeater {
-            model: panels.view.observations
-            delegate: Label { required property string modelData; width: parent ? parent.width : 300; bottomPadding: 8; text: modelData; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: Theme.mutedText }
+        // The observations fold away under their heading, closed until the coach opens them.
+        Column {
+            id: observations
+            property bool expanded: false
+            visible: panels.view.observations.length > 0
+            width: parent.width
+            ItemDelegate {
+                objectName: "ai-photo-observations"
+                width: parent.width
+                leftPadding: 0
+                text: Catalog.strings.aiPhotoObservations
+                font.bold: true
+                checkable: true
+                checked: observations.expanded
+                onToggled: observations.expanded = checked
+                Accessible.role: Accessible.Button
+                contentItem: Row {
+                    spacing: 8
+                    Label { anchors.verticalCenter: parent.verticalCenter; width: observations.width - 28; text: Catalog.strings.aiPhotoObservations; textFormat: Text.PlainText; font.bold: true; color: Theme.onSurface; elide: Text.ElideRight }
+                    KitIcon { anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; size: 20; name: observations.expanded ? "expand-less" : "expand-more"; color: Theme.onSurfaceVariant }
+                }
+            }
+            Repeater {
+                model: observations.expanded ? panels.view.observations : []
+                delegate: Label { required property string modelData; width: parent ? parent.width : 0; bottomPadding: 8; text: modelData; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: Theme.mutedText }
+            }
         }
         Item { width: 1; height: 4 }
     }
@@ -182,17 +206,17 @@ Column {
             width: parent.width
             spacing: 6
             Repeater {
-                model: panels.screen ? panels.screen.blockChips : []
+                // Each chip carries the panels, so the delegate reaches them through its model.
+                model: Array.from(panels.screen ? panels.screen.blockChips : [], text => ({ host: panels, text: text }))
                 delegate: Button {
                     id: blockChip
-                    // A delegate: the panels come only through this.
-                    readonly property PhotoSetupPanels host: panels // qmllint disable unqualified
                     required property int index
-                    required property string modelData
+                    required property var modelData
+                    readonly property PhotoSetupPanels host: modelData.host
                     objectName: "photo-block-chip-" + index
                     checkable: true
                     checked: blockChip.host.screen.selectedBlock === blockChip.host.screen.blockNotes[index]
-                    text: modelData
+                    text: modelData.text
                     onClicked: blockChip.host.screen.selectBlock(blockChip.host.screen.blockNotes[index])
                 }
             }
@@ -205,20 +229,19 @@ Column {
             Label { width: parent.width; text: Catalog.strings.aiPhotoBlockHelp; textFormat: Text.PlainText; wrapMode: Text.Wrap; font.pixelSize: 12; color: Theme.mutedText }
             // Built anew with each value, so that a zone changed elsewhere (a dragged tip) shows here.
             Repeater {
-                model: [{ entry: "sourcePlayerId", label: Catalog.strings.aiPhotoBlockApex, value: panels.view.blockSource },
-                        { entry: "targetPlayerId", label: Catalog.strings.aiPhotoBlockSecond, value: panels.view.blockTarget }]
+                model: [{ host: panels, entry: "sourcePlayerId", label: Catalog.strings.aiPhotoBlockApex, value: panels.view.blockSource },
+                        { host: panels, entry: "targetPlayerId", label: Catalog.strings.aiPhotoBlockSecond, value: panels.view.blockTarget }]
                 delegate: AppDropdown {
                     id: blockEntry
-                    // A delegate: the panels come only through this.
-                    readonly property PhotoSetupPanels host: panels // qmllint disable unqualified
                     required property var modelData
+                    readonly property PhotoSetupPanels host: modelData.host
                     key: "block:" + blockEntry.host.screen.selectedBlock + ":" + modelData.entry + ":" + modelData.value
                     width: parent ? parent.width : 300
                     label: modelData.label
                     items: blockEntry.host.blockItems
                     value: modelData.value
-                    onPicked: value => modelData.entry === "sourcePlayerId" ? panels.screen.setBlockSource(value)
-                                                                            : panels.screen.setBlockTarget(value)
+                    onPicked: value => modelData.entry === "sourcePlayerId" ? blockEntry.host.screen.setBlockSource(value)
+                                                                            : blockEntry.host.screen.setBlockTarget(value)
                 }
             }
             Label { visible: panels.view.blockSource !== "" && panels.view.blockTarget !== ""; text: Catalog.strings.aiPhotoBlockBase; font.pixelSize: 12; color: Theme.mutedText }
@@ -235,7 +258,7 @@ Column {
                 objectName: "ai-photo-block-tip"
                 variant: "text"
                 text: Catalog.strings.aiPhotoBlockTip
-                icon.name: "restart"
+                icon.name: "rotate"
                 onClicked: panels.screen.rotateBlockTip()
             }
         }

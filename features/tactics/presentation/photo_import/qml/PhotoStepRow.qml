@@ -21,11 +21,12 @@ Row {
     spacing: 0
 
     Repeater {
-        model: row.connected ? 5 : 3
+        // Each entry carries the row, so the delegate reaches it through its model.
+        model: Array.from({ length: row.connected ? 5 : 3 }, () => ({ host: row }))
         delegate: Item {
             id: cell
-            // A delegate: the row comes only through this.
-            readonly property PhotoStepRow host: row // qmllint disable unqualified
+            required property var modelData
+            readonly property PhotoStepRow host: modelData.host
             required property int index
             readonly property bool line: cell.host.connected && index % 2 === 1
             readonly property int step: cell.host.connected ? index / 2 : index

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -153,17 +154,18 @@ Column {
                 Label { text: Catalog.strings.aiPhotoTipsTitle; textFormat: Text.PlainText; font: Theme.titleLarge.font; color: Theme.onSurface }
                 Item { width: 1; height: 14 }
                 Repeater {
-                    model: step.phone ? 2 : 3
+                    // Each entry carries the step, so the delegate reaches it through its model.
+                    model: Array.from({ length: step.phone ? 2 : 3 }, () => ({ host: step }))
                     delegate: Item {
                         id: tip
-                        // A delegate: the step comes only through this.
-                        readonly property PhotoUploadStep host: step // qmllint disable unqualified
+                        required property var modelData
+                        readonly property PhotoUploadStep host: modelData.host
                         required property int index
                         readonly property var titles: [Catalog.strings.aiPhotoTipPitchTitle, Catalog.strings.aiPhotoTipClearTitle, Catalog.strings.aiPhotoTipReviewTitle]
                         readonly property var bodies: [Catalog.strings.aiPhotoTipPitchBody, Catalog.strings.aiPhotoTipClearBody, Catalog.strings.aiPhotoTipReviewBody]
                         readonly property var icons: ["sports", "photo", "checklist"]
                         objectName: "ai-photo-tip-" + index
-                        width: tipsColumn.width // qmllint disable unqualified
+                        width: parent ? parent.width : 0
                         height: Math.max(56, tipText.implicitHeight) + 2 * (tip.host.phone ? 12 : 18)
                         Rectangle {
                             id: tipCircle

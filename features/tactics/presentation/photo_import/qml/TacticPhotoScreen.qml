@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import QtQuick.Dialogs
 import Corvane.Theme
 import Corvane.UiKit
@@ -38,6 +39,7 @@ Page {
         onAccepted: page.model.answerPick(String(selectedFile))
         onRejected: page.model.answerPick("")
     }
+    FilePickerTheme { dialog: fileDialog }
 
     background: Rectangle { color: Theme.background }
 
@@ -81,6 +83,8 @@ Page {
         anchors.fill: parent
         anchors.bottomMargin: page.view.stage === 2 ? createBar.height : 0
         contentHeight: body.implicitHeight + 2 * page.gutter
+        onContentHeightChanged: if (revealError.pending) revealError.restart()
+        onMovementStarted: revealError.pending = false
         clip: true
         interactive: !page.view.busy
         Column {
@@ -99,6 +103,7 @@ Page {
                 onChooseRequested: page.model.choose()
             }
             Label {
+                id: uploadError
                 objectName: "ai-photo-upload-error"
                 visible: page.view.stage === 0 && page.view.error !== ""
                 width: parent.width
@@ -107,6 +112,12 @@ Page {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.error
+                // A refused photo must not go unseen under the fold: the page scrolls to its reason
+                // once the column has placed it.
+                onVisibleChanged: if (visible) revealError.ask()
+                onTextChanged: if (visible) revealError.ask()
+                onYChanged: if (revealError.pending) revealError.restart()
+                onHeightChanged: if (revealError.pending) revealError.restart()
             }
             Loader {
                 width: parent.width
@@ -115,12 +126,30 @@ Page {
                     id: reviewStage
                     // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
                     readonly property TacticPhotoScreen host: page // qmllint disable unqualified
-                    width: body.width // qmllint disable unqualified
                     screen: reviewStage.host.model
                     compactScreen: reviewStage.host.width < 600
                     wideScreen: reviewStage.host.width >= 700
                 }
             }
+        }
+    }
+    // Once the error has its place in the laid-out column.
+    Timer {
+        id: revealError
+        property bool pending: false
+        function ask() { pending = true; restart() }
+        interval: 0
+        onTriggered: {
+            if (!uploadError.visible) {
+                pending = false
+                return
+            }
+            const bottom = body.y + uploadError.y + uploadError.height
+            const wanted = Math.min(bottom + page.gutter, scroller.contentHeight) - scroller.height
+            if (scroller.contentY < wanted)
+                scroller.contentY = wanted
+            // The column may still move it (a picture above that loads late): a later layout
+            // asks again, until the coach scrolls the page himself.
         }
     }
     PhotoPreviewWorkspace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "app/bootstrap.h"
 #include "app/corvane_app.h"
@@ -24,6 +26,7 @@
 #include "core/storage/shared_preferences.h"
 #include "features/field_views/data/field_view_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
+#include "l10n/app_localizations.h"
 #include "l10n/catalog/localizations_base.h"
 #include "shared/l10n/theme_mode_controller.h"
 #include "shared/widgets/board/camera_value.h"
@@ -31,8 +34,10 @@
 #include "shared/widgets/ui_kit.h"
 #include "tests/app/app_start.h"
 #include "tests/core/database/database_test_support.h"
+#include "tests/support/file_dialog_look.h"
 #include "tests/support/item_search.h"
 #include "tests/support/layout_audit.h"
+#include "tests/support/png_header.h"
 #include "shared/l10n/locale_controller.h"
 
 namespace corvane {
@@ -480,6 +485,10 @@ TEST(FieldViewsScreen, PhonesShowOnlyTheListAndLandscapeKeepsIt) {
     QQuickItem* first = app.shownInWindow("field-view-menu-preview");
     const QRectF entry = first->mapRectToScene(QRectF(0, 0, first->width(), first->height()));
     EXPECT_TRUE(entry.left() <= button.right() && entry.right() >= button.left()) << entry.left() << " " << button.left();
+    // The longest entry, "Duplicate to My views", is shown whole.
+    QQuickItem* duplicate = app.shownInWindow("field-view-menu-duplicate");
+    ASSERT_NE(duplicate, nullptr);
+    EXPECT_EQ(testing::cutTexts(duplicate), std::vector<std::string>{});
     app.shot("library-phone-landscape-menu");
     QTest::keyClick(&app.window(), Qt::Key_Escape);
 
@@ -676,20 +685,13 @@ QString photoFile(const ::corvane::testing::TempDatabase& file) {
 
 /// Picks `path` in the file dialog Qt draws where the desktop has none, once it shows.
 bool pickInFileDialog(FieldViewsApp& app, const QString& path) {
-    QObject* dialog = nullptr;
-    const bool shown = waitUntil([&] {
-        for (QObject* child : app.window().findChildren<QObject*>()) {
-            if (child->inherits("QQuickFileDialogImpl") && child->property("visible").toBool()) {
-                dialog = child;
-            }
-        }
-        return dialog != nullptr;
-    });
-    if (shown) {
-        dialog->setProperty("selectedFile", QUrl::fromLocalFile(path));
-        QMetaObject::invokeMethod(dialog, "accept");
+    QObject* dialog = testing::shownFileDialog(app.window());
+    if (dialog == nullptr) {
+        return false;
     }
-    return shown;
+    dialog->setProperty("selectedFile", QUrl::fromLocalFile(path));
+    QMetaObject::invokeMethod(dialog, "accept");
+    return true;
 }
 
 TEST(FieldViewsScreen, ThePlatformsAnimationsSwitchReachesTheKitTheLibraryPreviewAndThePhotoScan) {
@@ -946,23 +948,82 @@ TEST(FieldViewsScreen, TheSystemBackAsksBeforeLeavingAChangedAngleAndLeavesACali
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
 }
 
+// The file dialogs of the field views' import and of the photo import are drawn in the window with
+// the app's colours, light or dark.
+TEST(FieldViewsScreen, TheFilePickersAreDrawnInTheAppsTheme) {
+    struct Picker {
+        const char* name;
+        const char* location;
+        const char* button;
+    };
+    const Picker pickers[] = {
+        {"import-picker", "/field-views", "field-views-import"},
+        {"photo-import-picker", "/tactic-photo?sportId=football&name=Press", "ai-photo-upload-choose"},
+    };
+    for (const auto& [name, location, button] : pickers) {
+        for (const bool dark : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (dark ? " dark" : " light"));
+            ::corvane::testing::TempDatabase file;
+            FieldViewsApp app(file.path());
+            app.container().read(themeModeControllerProvider)
+                ->setThemeMode(dark ? ThemeMode::dark : ThemeMode::light);
+            app.router().go(QString::fromUtf8(location));
+            ASSERT_TRUE(app.shows(button));
+            app.click(app.visible(button));
+            QObject* dialog = testing::shownFileDialog(app.window());
+            ASSERT_NE(dialog, nullptr);
+            testing::expectFileDialogInTheme(dialog, dark);
+            app.saveShot(std::string(name) + (dark ? "-dark" : "-light"));
+            QMetaObject::invokeMethod(dialog, "reject");
+            EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+        }
+    }
+}
+
 // A photo the import cannot read: the dialog closes, and the error toast, with its error icon, stays
-// up for the kit's whole 2200 ms before it fades; nothing else takes its place meanwhile.
+// up for the kit's whole 2200 ms before it fades; nothing else takes its place meanwhile. The toast
+// names the real cause in the coach's language.
 TEST(FieldViewsScreen, AnImportErrorStaysUpForTheWholeToastTime) {
-    for (const bool tooLarge : {false, true}) {
-        SCOPED_TRACE(tooLarge ? "too large" : "not a picture");
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImage image(320, 240, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(&buffer, "JPEG"));
+    }
+    const QByteArray hugePng = testing::pngClaiming(30000, 30000);
+    struct Case {
+        const char* what;
+        const char* language;
+        QByteArray bytes;  // empty: an 11 MB file
+        std::string (*expected)(const AppLocalizations&);
+    };
+    const std::vector<Case> cases = {
+        {"not a picture", "en", QByteArray("not a picture"),
+         [](const AppLocalizations& l) { return std::string(l.errorImageNotSupported()); }},
+        {"too large a file", "en", QByteArray(),
+         [](const AppLocalizations& l) { return std::string(l.errorImageFileTooLarge()); }},
+        {"too many pixels", "de", hugePng,
+         [](const AppLocalizations& l) { return std::string(l.errorImageTooManyPixels()); }},
+        {"a cut-short JPEG", "de", jpeg.left(jpeg.size() / 2),
+         [](const AppLocalizations& l) { return std::string(l.errorImageDamaged()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ::corvane::testing::TempDatabase file;
         FieldViewsApp app(file.path());
+        ASSERT_TRUE(app.container().read(localeControllerProvider)->setLocaleCode(c.language));
         app.router().go(QStringLiteral("/field-views"));
         ASSERT_TRUE(app.shows("field-views-import"));
         const QString picked = QDir(QString::fromStdString(file.path())).absolutePath() + ".picked.png";
         {
             QFile out(picked);
             ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            if (tooLarge) {
+            if (c.bytes.isEmpty()) {
                 out.resize(11 * 1024 * 1024);
             } else {
-                out.write("not a picture");
+                out.write(c.bytes);
             }
         }
         app.click(app.visible("field-views-import"));
@@ -972,8 +1033,8 @@ TEST(FieldViewsScreen, AnImportErrorStaysUpForTheWholeToastTime) {
         ASSERT_TRUE(waitUntil([&] { return (found = app.shownInWindow("app-toast-host")) != nullptr; }));
         shown.start();
         QPointer<QQuickItem> host(found);
-        EXPECT_EQ(app.shownInWindow("toast-message")->property("text").toString(),
-                  tooLarge ? "The image is larger than 10 MB." : "That image format is not supported.");
+        const auto texts = lookupAppLocalizations(Locale(c.language));
+        EXPECT_EQ(app.shownInWindow("toast-message")->property("text").toString().toStdString(), c.expected(*texts));
         EXPECT_EQ(app.shownInWindow("toast-icon")->property("name").toString(), "error");
         EXPECT_EQ(host->findChild<QObject*>("toast-timer")->property("interval").toInt(), 2200);
         ASSERT_TRUE(waitUntil([&] { return !host || host->property("hiding").toBool(); }, 2200 + testing::hangBoundMs()));

@@ -376,6 +376,33 @@ TEST(FieldCanvas, TheSameBoardHandedAgainKeepsItsSceneAndTakesTheNewCallbacks) {
     EXPECT_EQ(host.canvas->rebuildCount(), rebuilds + 6);
 }
 
+TEST(FieldCanvas, TheBallsDropPreviewIsOneButtonNamedBallAndAPlayersIsNone) {
+    CanvasHost host;
+    host.canvas->setInputs(host.board());
+    const QPointF at = CanvasHost::at(0.4, 0.5);
+    const auto hover = [&](const QString& role) {
+        QMimeData payload;
+        payload.setText(role);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &payload, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(host.canvas, &enter);
+    };
+    hover(QStringLiteral("object:ball"));
+    const CanvasSceneEntry* node = host.canvas->sceneEntry("drop-preview");
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->accessibleLabel, QStringLiteral("Ball"));
+    EXPECT_TRUE(node->accessibleButton);
+    EXPECT_FALSE(node->accessibleSelected);
+    EXPECT_TRUE(node->box.adjusted(-16, -16, 16, 16).contains(at)) << "the node stands where the ball is drawn";
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(host.canvas, &leave);
+    EXPECT_EQ(host.canvas->sceneEntry("drop-preview"), nullptr);
+
+    hover(QStringLiteral("slot:own"));
+    EXPECT_NE(host.canvas->sceneEntry("drop-shadow"), nullptr);
+    EXPECT_EQ(host.canvas->sceneEntry("drop-preview"), nullptr);
+    QCoreApplication::sendEvent(host.canvas, &leave);
+}
+
 TEST(FieldCanvas, CatalogDropsLandWhereThePointerIsAndLeavingClearsThePreview) {
     CanvasHost host;
     host.canvas->setInputs(host.board());

@@ -188,6 +188,8 @@ TEST(TacticLibraryCardModel, AChangedCardIsToldOnceWithTheTacticsRolesAndTheOthe
             EXPECT_EQ(told.rows, c.toldRows);
             if (!c.toldRows.empty()) {
                 EXPECT_TRUE(told.roles.contains(TacticLibraryCardModel::TitleRole));
+                // A card given another tactic takes its type's colour too.
+                EXPECT_TRUE(told.roles.contains(TacticLibraryCardModel::PlayTypeRole));
                 EXPECT_FALSE(told.roles.contains(TacticLibraryCardModel::MenuIdsRole));
             }
             EXPECT_EQ(model.builtCells(), c.rebuiltCells);

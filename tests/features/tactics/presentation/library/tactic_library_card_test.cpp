@@ -48,6 +48,7 @@ TEST_F(TacticLibraryCardTest, TextsBadgesAndFacetsCutAtThree) {
     ASSERT_EQ(card.facets.size(), 3U);
     EXPECT_EQ(card.facets[0], "Side · Centre");
     EXPECT_EQ(card.typeBadge, "ATTACK");
+    EXPECT_EQ(card.playType, "attack");
     EXPECT_EQ(card.favoriteTooltip, "Add to favorites");
 
     item.usageCount = 0;
@@ -56,6 +57,9 @@ TEST_F(TacticLibraryCardTest, TextsBadgesAndFacetsCutAtThree) {
     const auto other = TacticLibraryCard::data(*en, item, {}, kCardNow);
     EXPECT_EQ(other.usage, "Not used yet");
     EXPECT_EQ(other.typeBadge, "TRANSITION");
+    EXPECT_EQ(other.playType, "attack") << "an unknown type takes the attack colour";
+    item.tactic.playType = "defense";
+    EXPECT_EQ(TacticLibraryCard::data(*en, item, {}, kCardNow).playType, "defense");
     EXPECT_EQ(other.favoriteTooltip, "Remove from favorites");
 }
 

@@ -1,5 +1,3 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -55,8 +53,7 @@ Item {
 
     component Header: Row {
         id: header
-        // Built where another component places it: the drawer comes only through this.
-        readonly property MatchAssignDrawer host: root // qmllint disable unqualified
+        required property MatchAssignDrawer host
         height: 52
         spacing: 8
         Column {
@@ -129,8 +126,7 @@ Item {
 
     component CurrentCard: Rectangle {
         id: currentCard
-        // Built where another component places it: the drawer comes only through this.
-        readonly property MatchAssignDrawer host: root // qmllint disable unqualified
+        required property MatchAssignDrawer host
         objectName: visible ? "match-assign-current" : ""
         visible: currentCard.host.hasCurrent
         height: visible ? 60 : 0
@@ -178,8 +174,7 @@ Item {
 
     component SearchField: TextField {
         id: searchField
-        // Built where another component places it: the drawer comes only through this.
-        readonly property MatchAssignDrawer host: root // qmllint disable unqualified
+        required property MatchAssignDrawer host
         objectName: "match-assign-search"
         height: 44
         placeholderText: Catalog.strings.matchesSearchSquad
@@ -211,9 +206,10 @@ Item {
 
     component FilterTab: Rectangle {
         id: tab
+        required property MatchAssignDrawer host
         property string filter: ""
         property string label: ""
-        readonly property bool active: drawer.filter === filter // qmllint disable unqualified
+        readonly property bool active: tab.host.model.filter === filter
         height: parent ? parent.height : 36
         radius: 10
         color: active ? Theme.withOpacity(Theme.fieldOverlayAccent, 0.18) : "transparent"
@@ -237,7 +233,7 @@ Item {
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: drawer.filter = tab.filter // qmllint disable unqualified
+            onClicked: tab.host.model.filter = tab.filter
         }
     }
 
@@ -245,8 +241,7 @@ Item {
     // whole beside the menu, the menu wraps to a row of its own under them.
     component FilterBar: Item {
         id: bar
-        // Built where another component places it: the drawer comes only through this.
-        readonly property MatchAssignDrawer host: root // qmllint disable unqualified
+        required property MatchAssignDrawer host
         objectName: "match-assign-filters"
         readonly property real widestLabel: Math.max(squadMetrics.advanceWidth, unassignedMetrics.advanceWidth,
                                                      onFieldMetrics.advanceWidth)
@@ -262,11 +257,11 @@ Item {
             id: tabs
             height: 36
             spacing: 2
-            FilterTab { objectName: "match-assign-tab-squad"; width: bar.tabWidth; filter: "squad"; label: Catalog.strings.matchesFilterSquad }
+            FilterTab { host: bar.host; objectName: "match-assign-tab-squad"; width: bar.tabWidth; filter: "squad"; label: Catalog.strings.matchesFilterSquad }
             Rectangle { width: 1; height: 20; anchors.verticalCenter: parent.verticalCenter; color: Theme.chromeBorder }
-            FilterTab { objectName: "match-assign-tab-unassigned"; width: bar.tabWidth; filter: "unassigned"; label: Catalog.strings.matchesFilterUnassigned }
+            FilterTab { host: bar.host; objectName: "match-assign-tab-unassigned"; width: bar.tabWidth; filter: "unassigned"; label: Catalog.strings.matchesFilterUnassigned }
             Rectangle { width: 1; height: 20; anchors.verticalCenter: parent.verticalCenter; color: Theme.chromeBorder }
-            FilterTab { objectName: "match-assign-tab-on-field"; width: bar.tabWidth; filter: "onField"; label: Catalog.strings.matchesFilterOnField }
+            FilterTab { host: bar.host; objectName: "match-assign-tab-on-field"; width: bar.tabWidth; filter: "onField"; label: Catalog.strings.matchesFilterOnField }
             Rectangle { visible: !bar.menuBelow; width: 1; height: 20; anchors.verticalCenter: parent.verticalCenter; color: Theme.chromeBorder }
         }
         AppPopupMenuButton {
@@ -278,11 +273,11 @@ Item {
             tooltip: Catalog.strings.tacticsPositionViewOnly
             entries: {
                 const list = [{ value: "", text: Catalog.strings.matchesAnyPosition, key: "match-assign-position-any" }]
-                for (const code of drawer.positionChoices)
+                for (const code of bar.host.model.positionChoices)
                     list.push({ value: code, text: code, key: "match-assign-position-" + code })
                 return list
             }
-            onSelected: value => drawer.positionCode = value
+            onSelected: value => bar.host.model.positionCode = value
             Rectangle {
                 implicitWidth: positionRow.implicitWidth + 12
                 implicitHeight: 28
@@ -315,10 +310,11 @@ Item {
 
     component PlayerList: ListView {
         id: list
+        required property MatchAssignDrawer host
         objectName: "match-assign-list"
         clip: true
         spacing: 4
-        model: drawer.rows // qmllint disable unqualified
+        model: list.host.model.rows
         boundsBehavior: Flickable.StopAtBounds
         delegate: Component {
             Rectangle {
@@ -387,6 +383,7 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     enabled: row.rowEnabled
+                    // A delegate of the list has no typed way back to the drawer in Qt 6.4.
                     onClicked: drawer.select(row.playerId) // qmllint disable unqualified
                 }
             }
@@ -397,7 +394,7 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 32
             horizontalAlignment: Text.AlignHCenter
-            text: root.squad.size === 0 ? Catalog.strings.rosterNoPlayersYet // qmllint disable unqualified
+            text: list.host.squad.size === 0 ? Catalog.strings.rosterNoPlayersYet
                                           : Catalog.strings.matchesNoPlayersMatch
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -408,8 +405,7 @@ Item {
 
     component Footer: Column {
         id: footerBlock
-        // Built where another component places it: the drawer comes only through this.
-        readonly property MatchAssignDrawer host: root // qmllint disable unqualified
+        required property MatchAssignDrawer host
         spacing: 8
         Text {
             objectName: visible ? "match-assign-next-hint" : ""
@@ -481,12 +477,13 @@ Item {
                 id: topColumn
                 width: parent.width
                 spacing: 12
-                Header { width: parent.width }
-                CurrentCard { width: parent.width }
-                SearchField { width: parent.width }
-                FilterBar { width: parent.width }
+                Header { host: root as MatchAssignDrawer; width: parent.width }
+                CurrentCard { host: root as MatchAssignDrawer; width: parent.width }
+                SearchField { host: root as MatchAssignDrawer; width: parent.width }
+                FilterBar { host: root as MatchAssignDrawer; width: parent.width }
             }
             PlayerList {
+                host: root as MatchAssignDrawer
                 anchors.top: topColumn.bottom
                 anchors.topMargin: 12
                 anchors.bottom: footer.top
@@ -495,6 +492,7 @@ Item {
             }
             Footer {
                 id: footer
+                host: root as MatchAssignDrawer
                 anchors.bottom: parent.bottom
                 width: parent.width
             }
@@ -516,14 +514,15 @@ Item {
                     id: sideColumn
                     width: parent.width
                     spacing: 10
-                    Header { width: parent.width }
-                    CurrentCard { width: parent.width }
-                    SearchField { width: parent.width }
-                    FilterBar { width: parent.width }
-                    Footer { width: parent.width }
+                    Header { host: root as MatchAssignDrawer; width: parent.width }
+                    CurrentCard { host: root as MatchAssignDrawer; width: parent.width }
+                    SearchField { host: root as MatchAssignDrawer; width: parent.width }
+                    FilterBar { host: root as MatchAssignDrawer; width: parent.width }
+                    Footer { host: root as MatchAssignDrawer; width: parent.width }
                 }
             }
             PlayerList {
+                host: root as MatchAssignDrawer
                 width: parent.width - 280 - parent.spacing
                 height: parent.height
             }

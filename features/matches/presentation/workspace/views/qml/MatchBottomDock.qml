@@ -106,7 +106,6 @@ Item {
                     color: Theme.chromeForeground
                     visualDensity: root.phoneChrome ? "compact" : ""
                     actionable: root.hasPreviousTactic
-                    opacity: actionable ? 1 : 0.4
                     onActivated: root.previousTactic()
                 }
                 Text {
@@ -128,7 +127,6 @@ Item {
                     color: Theme.chromeForeground
                     visualDensity: root.phoneChrome ? "compact" : ""
                     actionable: root.hasNextTactic
-                    opacity: actionable ? 1 : 0.4
                     onActivated: root.nextTactic()
                 }
             }

@@ -1,5 +1,5 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
+// The delegates over the picker's list models reach this document's ids: Qt 6.4 has no bound
+// components and the models' rows carry no way back, so the linter is told on those lines.
 import QtQuick
 import QtQuick.Controls
 import CorvaneStyle
@@ -19,6 +19,11 @@ Item {
     property string widthClass: AppUi.widthClass
     property bool desktopPlatform: AppUi.desktopPlatform
     property bool phoneLandscape: AppUi.usePhoneLandscapeChrome
+    /// The system's insets over this layer, handed in by the page.
+    property real safeTop: 0
+    property real safeBottom: 0
+    property real safeLeft: 0
+    property real safeRight: 0
 
     signal closed()
     signal added(var tacticIds)
@@ -50,16 +55,27 @@ Item {
         }
     }
 
-    component SearchRow: Row {
+    component SearchRow: Item {
         id: searchRow
-        // Qt 6.4 has no bound components: the picker comes only through this.
-        readonly property MatchCatalogPicker host: root // qmllint disable unqualified
-        height: 44
-        spacing: 8
+        required property MatchCatalogPicker host
+        readonly property real spacing: 8
+        readonly property real fieldHeight: 44
+        // Where the filter menu and the count leave the field too little room for its whole hint (a
+        // narrow window), they step onto a line of their own below it.
+        readonly property real besideRoom: width - filterMenu.width - selectedText.implicitWidth - 2 * spacing
+        readonly property bool stacked: besideRoom < searchField.leftPadding + searchField.rightPadding + hintMetrics.advanceWidth + 4
+        readonly property real lineBelowHeight: Math.max(filterMenu.height, selectedText.implicitHeight)
+        height: fieldHeight + (stacked ? spacing / 2 + lineBelowHeight : 0)
+        TextMetrics {
+            id: hintMetrics
+            font: searchField.font
+            text: searchField.placeholderText
+        }
         TextField {
+            id: searchField
             objectName: "match-catalog-search"
-            width: parent.width - filterMenu.width - selectedText.width - 2 * parent.spacing
-            height: parent.height
+            width: searchRow.stacked ? parent.width : searchRow.besideRoom
+            height: searchRow.fieldHeight
             placeholderText: Catalog.strings.matchesSearchTactics
             leftPadding: 36
             text: searchRow.host.model.search
@@ -75,7 +91,9 @@ Item {
         AppPopupMenuButton {
             id: filterMenu
             key: "match-catalog-filters"
-            anchors.verticalCenter: parent.verticalCenter
+            x: selectedText.x - searchRow.spacing - width
+            y: searchRow.stacked ? searchRow.fieldHeight + searchRow.spacing / 2 + (searchRow.lineBelowHeight - height) / 2
+                                 : (searchRow.fieldHeight - height) / 2
             iconName: "tune"
             iconSize: 22
             iconColor: searchRow.host.ink
@@ -92,7 +110,9 @@ Item {
         Text {
             id: selectedText
             objectName: "match-catalog-selected"
-            anchors.verticalCenter: parent.verticalCenter
+            x: parent.width - width
+            y: searchRow.stacked ? searchRow.fieldHeight + searchRow.spacing / 2 + (searchRow.lineBelowHeight - height) / 2
+                                 : (searchRow.fieldHeight - height) / 2
             // The one text of the picker that is not localized.
             text: searchRow.host.model.selectedCount + " selected"
             textFormat: Text.PlainText
@@ -187,10 +207,13 @@ Item {
         tint: root.panelTint
         radius: 24
         padding: root.compact ? 10 : 18
-        width: root.expanded ? root.width * 0.68 : root.width - 2 * root.margin
-        height: root.height - 2 * root.margin
-        x: root.width - width - root.margin
-        y: root.margin
+        // The compact panel runs down over the home indicator; its footer keeps clear of it.
+        bottomPadding: padding + (root.compact ? Math.max(0, root.safeBottom - root.margin) : 0)
+        width: root.expanded ? root.width * 0.68 : root.width - 2 * root.margin - root.safeLeft - root.safeRight
+        // The compact form lets the panel run down over the home indicator.
+        height: root.height - y - root.margin - (root.compact ? 0 : root.safeBottom)
+        x: root.width - width - root.margin - root.safeRight
+        y: root.safeTop + root.margin
 
         MouseArea { anchors.fill: parent }
 
@@ -237,6 +260,7 @@ Item {
 
         SearchRow {
             id: fixedSearch
+            host: root as MatchCatalogPicker
             visible: !root.compact
             y: header.height + 8
             width: parent.width
@@ -286,7 +310,7 @@ Item {
                 width: browse.width
                 spacing: 12
 
-                SearchRow { visible: root.compact; width: parent.width }
+                SearchRow { host: root as MatchCatalogPicker; visible: root.compact; width: parent.width }
                 PlayTypeTabs {
                     visible: !root.compact
                     width: parent.width
@@ -402,40 +426,53 @@ Item {
             }
         }
 
-        Row {
+        // The hint fills the row beside the buttons; where it does not fit there whole (a narrow
+        // window), it stands wrapped on its own line above them.
+        Item {
             id: footer
             anchors.bottom: parent.bottom
             width: parent.width
-            height: root.compact ? 40 : 48
-            spacing: 10
+            readonly property real rowHeight: root.compact ? 40 : 48
+            readonly property real besideRoom: width - footerButtons.width - 10
+            readonly property bool hintAbove: !root.compact && hint.implicitWidth > besideRoom
+            height: rowHeight + (hintAbove ? hint.height + 6 : 0)
             Text {
+                id: hint
                 objectName: visible ? "match-catalog-hint" : ""
                 visible: !root.compact
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - cancel.width - addButton.width - 2 * parent.spacing
+                width: footer.hintAbove ? parent.width : footer.besideRoom
+                y: footer.hintAbove ? 0 : (footer.rowHeight - height) / 2
                 text: root.chosen > 0 ? Catalog.strings.matchesCatalogWillAdd(root.chosen) : Catalog.strings.matchesCatalogSelectHint
                 textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 font: Theme.labelMedium.font
                 color: Theme.withOpacity(root.ink, 0.66)
             }
-            Item { visible: root.compact; width: parent.width - cancel.width - addButton.width - 2 * parent.spacing; height: 1 }
-            Button {
-                id: cancel
-                objectName: "match-catalog-cancel"
-                anchors.verticalCenter: parent.verticalCenter
-                variant: "text"
-                text: Catalog.strings.commonCancel
-                onClicked: root.closed()
-            }
-            AppGradientButton {
-                id: addButton
-                key: "match-catalog-add"
-                anchors.verticalCenter: parent.verticalCenter
-                minimumHeight: parent.height
-                label: root.chosen > 0 ? Catalog.strings.matchesCatalogAddCount(root.chosen) : Catalog.strings.matchesCatalogAddTactics
-                actionable: root.chosen > 0
-                onActivated: picker.add()
+            Row {
+                id: footerButtons
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: footer.rowHeight
+                spacing: 10
+                Button {
+                    id: cancel
+                    objectName: "match-catalog-cancel"
+                    anchors.verticalCenter: parent.verticalCenter
+                    variant: "text"
+                    text: Catalog.strings.commonCancel
+                    onClicked: root.closed()
+                }
+                AppGradientButton {
+                    id: addButton
+                    key: "match-catalog-add"
+                    anchors.verticalCenter: parent.verticalCenter
+                    minimumHeight: parent.height
+                    label: root.chosen > 0 ? Catalog.strings.matchesCatalogAddCount(root.chosen) : Catalog.strings.matchesCatalogAddTactics
+                    actionable: root.chosen > 0
+                    onActivated: picker.add()
+                }
             }
         }
     }

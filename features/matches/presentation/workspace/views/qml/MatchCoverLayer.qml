@@ -1,5 +1,3 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
 import QtQuick
 import Corvane.UiKit
 
@@ -24,7 +22,6 @@ Item {
         MatchCategoryCover {
             anchors.fill: parent
             layerOpacity: 0
-            onDismissed: root.dismissed() // qmllint disable unqualified
         }
     }
 
@@ -44,7 +41,9 @@ Item {
         }
         retire(current)
         current = label === "" ? null : coverComponent.createObject(root, { label: label, supporting: supporting })
-        if (current !== null) fadeIn.createObject(root, { target: current }).start()
+        if (current === null) return
+        current.dismissed.connect(root.dismissed)
+        fadeIn.createObject(root, { target: current }).start()
     }
 
     onLabelChanged: sync()

@@ -1,5 +1,3 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -38,13 +36,14 @@ Item {
             id: captionColumn
             spacing: 2
             Repeater {
-                model: root.lines
+                // Each line with whether it is the title, the last of two or more.
+                model: root.lines.map((text, at) => ({ text: text, title: root.lines.length >= 2 && at === root.lines.length - 1 }))
                 delegate: Text {
-                    required property string modelData
+                    required property var modelData
                     required property int index
-                    readonly property bool title: root.lines.length >= 2 && index === root.lines.length - 1 // qmllint disable unqualified
+                    readonly property bool title: modelData.title
                     objectName: "match-export-caption-line-" + index
-                    text: modelData
+                    text: modelData.text
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: title ? Theme.titleLarge.size : Theme.labelLarge.size

@@ -1,5 +1,3 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -23,6 +21,11 @@ Item {
     property string widthClass: AppUi.widthClass
     property bool desktopPlatform: AppUi.desktopPlatform
     property bool phoneLandscape: AppUi.usePhoneLandscapeChrome
+    /// The system's insets over this layer, handed in by the page.
+    property real safeTop: 0
+    property real safeBottom: 0
+    property real safeLeft: 0
+    property real safeRight: 0
     /// The board's shared blur: the panel frosts it, so the chrome under the overlay does not
     /// show through the glass.
     property Item backdrop: null
@@ -64,12 +67,14 @@ Item {
         tint: Theme.chromeBackground
         radius: 24
         padding: root.phone ? 14 : 20
-        width: Math.min(root.phoneLandscape ? 720 : 640, root.width - 2 * root.margin - AppUi.safeAreaLeft - AppUi.safeAreaRight)
-        readonly property real maxHeight: root.height - 2 * root.margin
+        width: Math.min(root.phoneLandscape ? 720 : 640, root.width - 2 * root.margin - root.safeLeft - root.safeRight)
+        readonly property real maxHeight: root.height - 2 * root.margin - root.safeTop - root.safeBottom
         height: root.phoneLandscape ? maxHeight
                                     : Math.min(maxHeight, topPadding + bottomPadding + header.height + 12
                                                + singleColumn.implicitHeight + 16 + actions.height + 8 + hint.implicitHeight)
-        anchors.centerIn: parent
+        // Centred in the safe area.
+        x: root.safeLeft + (root.width - root.safeLeft - root.safeRight - width) / 2
+        y: root.safeTop + (root.height - root.safeTop - root.safeBottom - height) / 2
 
         MouseArea { anchors.fill: parent }
 
@@ -123,8 +128,7 @@ Item {
         // The sections, shared by both bodies.
         component ScopeRow: Row {
             id: scopeRow
-            // Built where another component places it: the overlay comes only through this.
-            readonly property MatchExportOverlay host: root // qmllint disable unqualified
+            required property MatchExportOverlay host
             spacing: 10
             MatchChoiceCard {
                 objectName: "match-export-scope-current"
@@ -149,24 +153,23 @@ Item {
         }
         component FormatRow: Flow {
             id: formats
-            // Built where another component places it: the overlay comes only through this.
-            readonly property MatchExportOverlay host: root // qmllint disable unqualified
+            required property MatchExportOverlay host
             spacing: 10
             readonly property int perLine: formats.host.compactRows ? 2 : 3
             readonly property real cardWidth: (width - (perLine - 1) * spacing) / perLine
             Repeater {
                 model: [
-                    { format: "png", title: Catalog.strings.matchesExportPng, subtitle: Catalog.strings.matchesExportPngHint },
-                    { format: "pdf", title: Catalog.strings.matchesExportPdf, subtitle: Catalog.strings.matchesExportPdfHint },
-                    { format: "mp4", title: Catalog.strings.matchesExportMp4, subtitle: Catalog.strings.matchesExportMp4Hint }
+                    { format: "png", title: Catalog.strings.matchesExportPng, subtitle: Catalog.strings.matchesExportPngHint, row: formats },
+                    { format: "pdf", title: Catalog.strings.matchesExportPdf, subtitle: Catalog.strings.matchesExportPdfHint, row: formats },
+                    { format: "mp4", title: Catalog.strings.matchesExportMp4, subtitle: Catalog.strings.matchesExportMp4Hint, row: formats }
                 ]
                 delegate: MatchChoiceCard {
                     required property var modelData
                     id: formatCard
-                    // A delegate inside the row: the overlay comes only through this.
-                    readonly property MatchExportOverlay host: root // qmllint disable unqualified
+                    // A delegate reaches the row through its entry, as Qt 6.4 has no bound components.
+                    readonly property MatchExportOverlay host: modelData.row.host
                     objectName: "match-export-format-" + modelData.format
-                    width: formats.cardWidth // qmllint disable unqualified
+                    width: modelData.row.cardWidth
                     compact: formatCard.host.compactRows
                     accentColor: formatCard.host.accent
                     title: modelData.title
@@ -209,8 +212,7 @@ Item {
         }
         component IncludeBlock: Row {
             id: includeBlock
-            // Built where another component places it: the overlay comes only through this.
-            readonly property MatchExportOverlay host: root // qmllint disable unqualified
+            required property MatchExportOverlay host
             spacing: 16
             Column {
                 width: (parent.width - parent.spacing) / 2
@@ -233,8 +235,7 @@ Item {
         }
         component SummaryBar: Rectangle {
             id: summaryBar
-            // Built where another component places it: the overlay comes only through this.
-            readonly property MatchExportOverlay host: root // qmllint disable unqualified
+            required property MatchExportOverlay host
             objectName: "match-export-summary"
             height: 44
             radius: 12
@@ -267,10 +268,10 @@ Item {
                 Row {
                     spacing: 6
                     KitIcon {
+                        objectName: "match-export-orientation-icon"
                         anchors.verticalCenter: parent.verticalCenter
                         width: 16; height: 16; size: 16
-                        name: "devices"
-                        rotation: summaryBar.host.request.landscape ? 90 : 0
+                        name: summaryBar.host.request.landscape ? "phone-landscape" : "phone-portrait"
                         color: Theme.chromeForeground
                     }
                     Text {
@@ -301,12 +302,12 @@ Item {
                 width: body.width
                 spacing: 8
                 MatchSectionLabel { width: parent.width; text: Catalog.strings.matchesExportWhat }
-                ScopeRow { width: parent.width }
+                ScopeRow { host: root as MatchExportOverlay; width: parent.width }
                 MatchSectionLabel { width: parent.width; text: Catalog.strings.matchesExportFormat; topPadding: 8 }
-                FormatRow { width: parent.width }
+                FormatRow { host: root as MatchExportOverlay; width: parent.width }
                 MatchSectionLabel { width: parent.width; text: Catalog.strings.matchesExportInclude; topPadding: 8 }
-                IncludeBlock { width: parent.width }
-                SummaryBar { width: parent.width }
+                IncludeBlock { host: root as MatchExportOverlay; width: parent.width }
+                SummaryBar { host: root as MatchExportOverlay; width: parent.width }
             }
         }
         Row {
@@ -327,9 +328,9 @@ Item {
                     width: parent.width
                     spacing: 6
                     MatchSectionLabel { width: parent.width; text: Catalog.strings.matchesExportWhat }
-                    ScopeRow { width: parent.width }
+                    ScopeRow { host: root as MatchExportOverlay; width: parent.width }
                     MatchSectionLabel { width: parent.width; text: Catalog.strings.matchesExportFormat; topPadding: 6 }
-                    FormatRow { width: parent.width }
+                    FormatRow { host: root as MatchExportOverlay; width: parent.width }
                 }
             }
             Flickable {
@@ -343,8 +344,8 @@ Item {
                     width: parent.width
                     spacing: 6
                     MatchSectionLabel { width: parent.width; text: Catalog.strings.matchesExportInclude }
-                    IncludeBlock { width: parent.width }
-                    SummaryBar { width: parent.width }
+                    IncludeBlock { host: root as MatchExportOverlay; width: parent.width }
+                    SummaryBar { host: root as MatchExportOverlay; width: parent.width }
                 }
             }
         }
@@ -365,13 +366,15 @@ Item {
                 actionable: !root.busy
                 onClicked: root.close()
             }
+            // Busy, the ring turns where the share icon stands and the button takes no clicks.
             AppGradientButton {
                 key: "match-export-confirm"
                 anchors.verticalCenter: parent.verticalCenter
                 minimumHeight: parent.height
                 color: root.accent
                 foregroundColor: "#091524"
-                icon: root.busy ? "sync" : "share"
+                busy: root.busy
+                icon: "share"
                 label: root.busy ? MatchViewLabels.exportProgress(Catalog.strings, root.progressDone, root.progressTotal)
                                  : MatchViewLabels.exportAction(Catalog.strings, root.format)
                 actionable: root.canExport

@@ -1,5 +1,5 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
+// The delegates over the overview's list models reach this document's ids: Qt 6.4 has no bound
+// components and the models' rows carry no way back, so the linter is told on those lines.
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -17,6 +17,11 @@ Item {
     property string widthClass: AppUi.widthClass
     property bool desktopPlatform: AppUi.desktopPlatform
     property bool phoneLandscape: AppUi.usePhoneLandscapeChrome
+    /// The system's insets over this layer, handed in by the page.
+    property real safeTop: 0
+    property real safeBottom: 0
+    property real safeLeft: 0
+    property real safeRight: 0
     /// The board's shared blur: the panel frosts it, so the chrome under the overlay does not
     /// show through the glass.
     property Item backdrop: null
@@ -60,9 +65,9 @@ Item {
         radius: 22
         padding: 12
         width: Math.min(312, root.width - 24)
-        x: root.width - width - (root.phoneChrome ? 8 : 16) - AppUi.safeAreaRight
-        y: root.phoneChrome ? 8 : root.headerExtent
-        height: root.height - y - (root.phoneChrome ? 8 : root.dockExtent + 8)
+        x: root.width - width - (root.phoneChrome ? 8 : 16) - root.safeRight
+        y: root.safeTop + (root.phoneChrome ? 8 : root.headerExtent)
+        height: root.height - y - root.safeBottom - (root.phoneChrome ? 8 : root.dockExtent + 8)
 
         // Taps inside the panel do not reach the backdrop.
         MouseArea { anchors.fill: parent }

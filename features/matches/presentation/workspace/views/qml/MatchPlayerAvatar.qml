@@ -1,5 +1,3 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -13,16 +11,17 @@ CrestImage {
     circular: true
     path: ""
     placeholderColor: Theme.withOpacity(Theme.fieldOverlayAccent, 0.22)
-    placeholder: Component {
-        Text {
-            text: root.initial // qmllint disable unqualified
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.family: Theme.fontFamily
-            font.pixelSize: Math.round(root.size * 0.42) // qmllint disable unqualified
-            font.weight: 800
-            color: Theme.chromeForeground
-        }
+    // The initial over the placeholder's circle until a photo shows.
+    Text {
+        anchors.centerIn: parent
+        visible: !root.showingPicture
+        text: root.initial
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font.family: Theme.fontFamily
+        font.pixelSize: Math.round(root.size * 0.42)
+        font.weight: 800
+        color: Theme.chromeForeground
     }
 }

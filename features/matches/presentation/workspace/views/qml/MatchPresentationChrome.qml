@@ -1,5 +1,5 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
+// The header's actions are components that the kit's cluster builds in loaders of its own: Qt 6.4
+// has no bound components, so each reaches this document through `host`, and the linter is told there.
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -140,7 +140,9 @@ Item {
     }
 
     objectName: "match-presentation-chrome"
-    opacity: shown ? 1 : 0
+    // An overlay over the chrome fades it out meanwhile, so that none of its texts shows through the
+    // overlay's glass; it stays shown, and comes back as the overlay closes.
+    opacity: shown && !covered ? 1 : 0
     // Still taking clicks while it fades out: a hide that comes due under a pointer resting on a
     // button with its tooltip up would otherwise hand the click to the board, which only reveals
     // the chrome again.
@@ -221,7 +223,7 @@ Item {
             id: exportButton
             // Built by the header's Loader: Qt 6.4 hands such a component no properties before its bindings run.
             readonly property MatchPresentationChrome host: root // qmllint disable unqualified
-            key: "match-export"; icon: "arrow-upward"; label: Catalog.strings.commonExport
+            key: "match-export"; icon: "upload"; label: Catalog.strings.commonExport
             tooltip: Catalog.strings.matchesExportTactics; showLabel: !exportButton.host.compactWidth; compact: exportButton.host.phoneHeader
             onActivated: exportButton.host.exportTactics()
         }
@@ -269,7 +271,7 @@ Item {
                 key: visible ? "match-delete-match" : ""
                 visible: identityExtras.host.canDeleteMatch
                 anchors.verticalCenter: parent.verticalCenter
-                iconName: "more-horiz"
+                iconName: "more-vert"
                 rotation: 90
                 iconSize: 20
                 padding: 6
@@ -489,23 +491,23 @@ Item {
                 color: Theme.chromeForeground
                 visualDensity: "compact"
                 actionable: root.hasPreviousType
-                opacity: actionable ? 1 : 0.4
                 onActivated: root.previousType()
             }
             Repeater {
-                model: ["attack", "defense"]
+                // Each entry carries the chrome: a delegate has no other typed way to it in Qt 6.4.
+                model: [{ type: "attack", host: root }, { type: "defense", host: root }]
                 delegate: Item {
                     id: pill
-                    // A delegate: the chrome comes only through this.
-                    readonly property MatchPresentationChrome host: root // qmllint disable unqualified
-                    required property string modelData
-                    readonly property bool current: pill.host.playType === modelData
-                    objectName: "match-type-rail-" + modelData
+                    required property var modelData
+                    readonly property MatchPresentationChrome host: modelData.host
+                    readonly property string playType: modelData.type
+                    readonly property bool current: pill.host.playType === playType
+                    objectName: "match-type-rail-" + playType
                     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
                     width: 36
                     height: pill.host.railPillHeight
                     Accessible.role: Accessible.Button
-                    Accessible.name: modelData === "defense" ? Catalog.strings.tacticTypeDefense
+                    Accessible.name: playType === "defense" ? Catalog.strings.tacticTypeDefense
                                                              : Catalog.strings.tacticTypeAttack
                     Rectangle {
                         objectName: "match-type-rail-bar"
@@ -517,7 +519,7 @@ Item {
                         height: 18 + grown * (Math.min(44, pill.height - 4) - 18)
                         radius: width / 2
                         // The chrome is dark in both themes: the dark theme's accent reads on it.
-                        color: pill.current ? UiKit.playTypeColor(true, pill.modelData, false)
+                        color: pill.current ? UiKit.playTypeColor(true, pill.playType, false)
                                             : Theme.withOpacity(Theme.chromeForeground, 0.28)
                         Behavior on grown { NumberAnimation { duration: 120 } }
                         Behavior on color { ColorAnimation { duration: 120 } }
@@ -526,7 +528,7 @@ Item {
                         id: pillArea
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: pill.host.selectPlayType(pill.modelData)
+                        onClicked: pill.host.selectPlayType(pill.playType)
                     }
                     ToolTip.visible: pillArea.containsMouse
                     ToolTip.text: Accessible.name
@@ -541,7 +543,6 @@ Item {
                 color: Theme.chromeForeground
                 visualDensity: "compact"
                 actionable: root.hasNextType
-                opacity: actionable ? 1 : 0.4
                 onActivated: root.nextType()
             }
             Item {
@@ -625,7 +626,7 @@ Item {
             KitIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 16; height: 16; size: 16
-                name: "sync"
+                name: "swap"
                 rotation: 90
                 color: Theme.chromeForeground
             }

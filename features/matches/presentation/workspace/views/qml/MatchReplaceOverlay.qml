@@ -1,5 +1,3 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -54,6 +52,7 @@ Item {
 
     component PlayerCard: Rectangle {
         id: card
+        required property MatchReplaceOverlay host
         property matchPlayer player
         height: cardColumn.implicitHeight + 24
         radius: 16
@@ -67,7 +66,7 @@ Item {
             spacing: 6
             MatchPlayerAvatar {
                 anchors.horizontalCenter: parent.horizontalCenter
-                size: root.compact ? 44 : 64 // qmllint disable unqualified
+                size: card.host.compact ? 44 : 64
                 path: card.player.photoPath
                 initial: card.player.initial
             }
@@ -98,8 +97,7 @@ Item {
 
     component ScopeCard: Rectangle {
         id: scope
-        // Built where another component places it: the overlay comes only through this.
-        readonly property MatchReplaceOverlay host: root // qmllint disable unqualified
+        required property MatchReplaceOverlay host
         property string title: ""
         property string line: ""
         property string badge: ""
@@ -181,10 +179,10 @@ Item {
 
     component PlayerPair: Row {
         id: playerPair
-        // Built where another component places it: the overlay comes only through this.
-        readonly property MatchReplaceOverlay host: root // qmllint disable unqualified
+        required property MatchReplaceOverlay host
         spacing: 8
         PlayerCard {
+            host: playerPair.host
             objectName: "match-replace-outgoing"
             width: (parent.width - parent.spacing * 2 - 24) / 2
             anchors.verticalCenter: parent.verticalCenter
@@ -194,11 +192,11 @@ Item {
             objectName: playerPair.host.positionChange ? "match-replace-swap-icon" : "match-replace-forward-icon"
             anchors.verticalCenter: parent.verticalCenter
             width: 24; height: 24; size: 24
-            name: playerPair.host.positionChange ? "sync" : "arrow-back"
-            rotation: playerPair.host.positionChange ? 0 : 180
+            name: playerPair.host.positionChange ? "swap" : "arrow-forward"
             color: Theme.fieldOverlayAccent
         }
         PlayerCard {
+            host: playerPair.host
             objectName: "match-replace-incoming"
             width: (parent.width - parent.spacing * 2 - 24) / 2
             anchors.verticalCenter: parent.verticalCenter
@@ -208,8 +206,7 @@ Item {
 
     component ScopeChoice: Column {
         id: scopeChoice
-        // Built where another component places it: the overlay comes only through this.
-        readonly property MatchReplaceOverlay host: root // qmllint disable unqualified
+        required property MatchReplaceOverlay host
         spacing: 8
         Text {
             width: parent.width
@@ -221,6 +218,7 @@ Item {
             color: Theme.chromeForeground
         }
         ScopeCard {
+            host: scopeChoice.host
             objectName: "match-replace-this-tactic"
             width: parent.width
             title: Catalog.strings.matchesOnlyThisTactic
@@ -229,6 +227,7 @@ Item {
             onTapped: scopeChoice.host.scopeChanged(false)
         }
         ScopeCard {
+            host: scopeChoice.host
             objectName: "match-replace-whole-match"
             width: parent.width
             title: Catalog.strings.matchesAllTacticsInMatch
@@ -266,7 +265,7 @@ Item {
             KitIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 22; height: 22; size: 22
-                name: "sync"
+                name: "swap"
                 color: Theme.fieldOverlayAccent
             }
             Column {
@@ -320,8 +319,8 @@ Item {
                 id: pairColumn
                 width: body.width
                 spacing: root.gap
-                PlayerPair { width: parent.width }
-                ScopeChoice { width: parent.width }
+                PlayerPair { host: root as MatchReplaceOverlay; width: parent.width }
+                ScopeChoice { host: root as MatchReplaceOverlay; width: parent.width }
             }
         }
         Row {
@@ -336,14 +335,14 @@ Item {
                 height: parent.height
                 clip: true
                 contentHeight: leftPair.implicitHeight
-                PlayerPair { id: leftPair; width: parent.width }
+                PlayerPair { id: leftPair; host: root as MatchReplaceOverlay; width: parent.width }
             }
             Flickable {
                 width: (parent.width - parent.spacing) / 2
                 height: parent.height
                 clip: true
                 contentHeight: rightScope.implicitHeight
-                ScopeChoice { id: rightScope; width: parent.width }
+                ScopeChoice { id: rightScope; host: root as MatchReplaceOverlay; width: parent.width }
             }
         }
 
@@ -357,7 +356,7 @@ Item {
             KitIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 16; height: 16; size: 16
-                name: "restart"
+                name: "history"
                 color: Theme.withOpacity(Theme.chromeForeground, 0.6)
             }
             Text {

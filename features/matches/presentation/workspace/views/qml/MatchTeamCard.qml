@@ -1,5 +1,3 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -30,22 +28,24 @@ GlassPanel {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 10
         CrestImage {
+            id: crest
             anchors.verticalCenter: parent.verticalCenter
             size: 36
             circular: true
             path: root.logoPath
             placeholderColor: Theme.withOpacity(Theme.chromeForeground, 0.14)
-            placeholder: Component {
-                Text {
-                    text: root.teamName.length > 0 ? root.teamName.charAt(0).toUpperCase() : "?" // qmllint disable unqualified
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 16
-                    font.weight: 800
-                    color: Theme.chromeForeground
-                }
+            // The team's initial over the placeholder's circle until the logo shows.
+            Text {
+                anchors.centerIn: parent
+                visible: !crest.showingPicture
+                text: root.teamName.length > 0 ? root.teamName.charAt(0).toUpperCase() : "?"
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+                font.weight: 800
+                color: Theme.chromeForeground
             }
         }
         Column {

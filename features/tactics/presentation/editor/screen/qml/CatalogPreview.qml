@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.Theme
 import Corvane.Board
+import Corvane.L10n
 
 // The small picture of a catalog entry: the kit's shirt, the sport's field object, or a compact
 // note card in its kind's default style (the zones as sticky cards, the club logo with the active
@@ -45,6 +46,10 @@ Item {
         markerSize: 28
         sportId: preview.sportId
         objectId: preview.objectId
+        // One node for assistive technology: a button named after the ball, never selected.
+        Accessible.role: Accessible.Button
+        Accessible.name: Catalog.strings.tacticsBall
+        Accessible.selected: false
     }
     BoardNoteMarker {
         objectName: "catalog-preview-note"

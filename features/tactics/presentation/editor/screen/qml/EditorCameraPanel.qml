@@ -6,7 +6,6 @@ import Corvane.Board
 
 // The camera panel at the right edge, always dark: the selectable field views with the one the board
 // shows marked; a tap switches the board and the panel stays open.
-// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 GlassPanel {
     id: panel
     key: "tactic-camera-panel"
@@ -47,61 +46,79 @@ GlassPanel {
         }
     }
 
-    ListView {
+    Flickable {
+        id: list
         x: 16
         y: header.y + header.height + 12
         width: panel.width - 28
         height: Math.max(0, panel.height - y - 16)
+        contentHeight: tiles.implicitHeight
         clip: true
-        spacing: 8
-        model: panel.model.views
-        delegate: Rectangle {
-            id: tile
-            required property string rowId
-            required property string title
-            required property string subtitle
-            required property bool marked
-            objectName: "camera-view-" + rowId
-            width: ListView.view.width
-            height: 60
-            radius: 12
-            color: marked ? Qt.rgba(0.098, 0.875, 0.514, 0.16) : "transparent"
-            required property string previewCamera
-            FieldPreview {
-                id: thumb
-                objectName: "camera-view-preview-" + tile.rowId
-                x: 8
-                anchors.verticalCenter: parent.verticalCenter
-                width: 72
-                height: 44
-                radius: 10
-                sportId: panel.model.chrome.sportId // qmllint disable unqualified
-                cameraConfig: tile.previewCamera
-            }
-            Column {
-                x: thumb.x + thumb.width + 12
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - x - (tile.marked ? 36 : 8)
-                Label { width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; text: tile.title; color: panel.ink } // qmllint disable unqualified
-                Label {
-                    width: parent.width
-                    elide: Text.ElideRight
-                    textFormat: Text.PlainText
-                    text: tile.subtitle
-                    font.pixelSize: 12
-                    color: Qt.rgba(0.96, 0.97, 0.99, 0.6)
+        boundsBehavior: Flickable.StopAtBounds
+        Column {
+            id: tiles
+            width: list.width
+            spacing: 8
+            Repeater {
+                model: panel.model.views
+                // A tile is the area its tap lands on; the panel takes the tap as it makes the tile.
+                delegate: MouseArea {
+                    id: tile
+                    required property string rowId
+                    required property string title
+                    required property string subtitle
+                    required property bool marked
+                    required property string previewCamera
+                    required property string sportId
+                    objectName: "camera-view-" + rowId
+                    width: parent ? parent.width : 0
+                    height: 60
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 12
+                        color: tile.marked ? Qt.rgba(0.098, 0.875, 0.514, 0.16) : "transparent"
+                    }
+                    FieldPreview {
+                        id: thumb
+                        objectName: "camera-view-preview-" + tile.rowId
+                        x: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 72
+                        height: 44
+                        radius: 10
+                        sportId: tile.sportId
+                        cameraConfig: tile.previewCamera
+                    }
+                    Column {
+                        x: thumb.x + thumb.width + 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - x - (tile.marked ? 36 : 8)
+                        Label { width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; text: tile.title; color: "#F5F8FC" }
+                        Label {
+                            width: parent.width
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            text: tile.subtitle
+                            font.pixelSize: 12
+                            color: Qt.rgba(0.96, 0.97, 0.99, 0.6)
+                        }
+                    }
+                    KitIcon {
+                        visible: tile.marked
+                        anchors.right: parent.right
+                        anchors.rightMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 20; height: 20; size: 20
+                        name: "check"
+                        color: "#19DF83"
+                    }
+                }
+                onItemAdded: (index, item) => {
+                    const area = item as MouseArea
+                    const rowId = area.objectName.substring("camera-view-".length)
+                    area.clicked.connect(() => panel.model.selectView(rowId))
                 }
             }
-            KitIcon {
-                visible: tile.marked
-                anchors.right: parent.right
-                anchors.rightMargin: 10
-                anchors.verticalCenter: parent.verticalCenter
-                width: 20; height: 20; size: 20
-                name: "check"
-                color: "#19DF83"
-            }
-            MouseArea { anchors.fill: parent; onClicked: panel.model.selectView(tile.rowId) } // qmllint disable unqualified
         }
     }
 }

@@ -8,7 +8,6 @@ import Corvane.Tactics.Editor
 // The phone's catalog menu of the open pane: tiles in a wrapping row, each dragged upwards or
 // downwards onto the board (sideways motion is left to the gestures around it). It has no close
 // button: a tap outside closes it.
-// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 GlassPanel {
     id: menu
     key: model.chrome.openPane === 1 ? "objects-catalog-menu" : "players-catalog-menu"
@@ -55,11 +54,11 @@ GlassPanel {
                     required property string body
                     required property string teamName
                     required property string teamCrest
+                    required property string sportId
                     objectName: rowId
                     width: 68
                     height: 72
                     vertical: true
-                    target: menu.canvas // qmllint disable unqualified
                     opacity: dragging ? 0.45 : 1
                     Rectangle {
                         id: box
@@ -80,7 +79,7 @@ GlassPanel {
                             body: tile.body
                             kindLabel: tile.title
                             objectId: tile.subtitle
-                            sportId: menu.model.chrome.sportId // qmllint disable unqualified
+                            sportId: tile.sportId
                             teamName: tile.teamName
                             teamCrest: tile.teamCrest
                         }
@@ -95,6 +94,10 @@ GlassPanel {
                         font.pixelSize: 11
                         color: Theme.chromeForeground
                     }
+                }
+                onItemAdded: (index, item) => {
+                    const source = item as CatalogDragSource
+                    source.target = menu.canvas
                 }
             }
         }

@@ -7,7 +7,6 @@ import Corvane.Tactics.Editor
 
 // The catalog panel beside the rail: the open pane's entries as rows, each dragged sideways onto the
 // board (vertical motion scrolls the list).
-// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 GlassPanel {
     id: panel
     key: "catalog-panel"
@@ -60,14 +59,20 @@ GlassPanel {
         }
     }
 
-    ListView {
+    Flickable {
         id: list
         y: header.height + 12
         width: header.width
         height: Math.min(panel.maxListHeight, contentHeight)
+        contentHeight: rows.implicitHeight
         clip: true
         interactive: contentHeight > height
-        spacing: 8
+        boundsBehavior: Flickable.StopAtBounds
+        Column {
+            id: rows
+            width: list.width
+            spacing: 8
+        Repeater {
         model: panel.objects ? panel.model.catalogObjects : panel.model.catalogPlayers
         delegate: CatalogDragSource {
             id: row
@@ -82,11 +87,11 @@ GlassPanel {
             required property string body
             required property string teamName
             required property string teamCrest
+            required property string sportId
             objectName: rowId
-            width: list.width // qmllint disable unqualified
+            width: parent ? parent.width : 0
             height: 48
             vertical: false
-            target: panel.canvas // qmllint disable unqualified
             opacity: dragging ? 0.45 : 1
             Rectangle {
                 anchors.fill: parent
@@ -106,7 +111,7 @@ GlassPanel {
                 body: row.body
                 kindLabel: row.title
                 objectId: row.subtitle
-                sportId: panel.model.chrome.sportId // qmllint disable unqualified
+                sportId: row.sportId
                 teamName: row.teamName
                 teamCrest: row.teamCrest
             }
@@ -129,6 +134,12 @@ GlassPanel {
                 name: "drag-indicator"
                 color: Theme.withOpacity(Theme.chromeForeground, 0.6)
             }
+        }
+        onItemAdded: (index, item) => {
+            const source = item as CatalogDragSource
+            source.target = panel.canvas
+        }
+        }
         }
     }
 }

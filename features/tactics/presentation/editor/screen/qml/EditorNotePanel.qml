@@ -8,7 +8,6 @@ import Corvane.Teams
 
 // The note style panel at the right edge, always dark: the note's kind and, expanded, the sheet of
 // its style. Every edit goes to the view model at once, which writes the note.
-// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 GlassPanel {
     id: panel
     key: "note-style-panel"
@@ -24,6 +23,12 @@ GlassPanel {
     height: n.collapsed ? header.height + 16 : maxHeight
 
     function has(section) { return panel.n.sections.indexOf(section) >= 0 }
+    // The presets in order; whether a chip is the note's the panel binds as it makes the chip.
+    function presetRows() {
+        return [{ name: "clean", label: Catalog.strings.tacticsPresetClean },
+                { name: "focus", label: Catalog.strings.tacticsPresetFocus },
+                { name: "contrast", label: Catalog.strings.tacticsPresetContrast }]
+    }
 
     Item {
         id: header
@@ -74,10 +79,10 @@ GlassPanel {
         height: Math.max(0, panel.height - y - 12)
         clip: true
         contentHeight: sheet.implicitHeight + 16
+        // Each section is followed by 24 (the preview by 12; the frame switches by nothing).
         Column {
             id: sheet
             width: parent.width
-            spacing: 16
 
             // The note as the board will show it; it takes no touches.
             Rectangle {
@@ -110,32 +115,48 @@ GlassPanel {
                     kindLabel: panel.n.title
                 }
             }
+            Gap { shown: preview.visible; height: 12 }
 
             Flow {
+                id: presets
                 visible: panel.has("presets")
                 width: parent.width
                 spacing: 8
                 Repeater {
-                    model: [
-                        { name: "clean", label: Catalog.strings.tacticsPresetClean },
-                        { name: "focus", label: Catalog.strings.tacticsPresetFocus },
-                        { name: "contrast", label: Catalog.strings.tacticsPresetContrast }
-                    ]
+                    // Each preset knows whether it is the note's, so a chip needs nothing else.
+                    model: panel.presetRows()
                     delegate: AppFilterChip {
                         required property var modelData
                         key: "note-preset-" + modelData.name
                         label: modelData.label
-                        selected: panel.n.preset === modelData.name // qmllint disable unqualified
-                        onToggled: panel.model.chooseNotePreset(modelData.name) // qmllint disable unqualified
+                    }
+                    onItemAdded: (index, item) => {
+                        const chip = item as AppFilterChip
+                        const name = chip.key.substring("note-preset-".length)
+                        chip.selected = Qt.binding(() => panel.n.preset === name)
+                        chip.toggled.connect(() => panel.model.chooseNotePreset(name))
                     }
                 }
+            }
+            Gap { shown: presets.visible }
+            // The body's label stays above it, typed into or not.
+            Label {
+                objectName: "note-body-label"
+                visible: body.visible
+                width: parent.width
+                bottomPadding: 4
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: panel.n.bodyLabel
+                font.pixelSize: 12
+                color: panel.muted
             }
             TextArea {
                 id: body
                 objectName: "note-body-field"
                 visible: panel.has("body")
                 width: parent.width
-                placeholderText: panel.n.bodyLabel
+                Accessible.name: panel.n.bodyLabel
                 textFormat: TextEdit.PlainText
                 wrapMode: TextEdit.Wrap
                 // A zone's label takes 1 to 2 lines, any other body 2 to 5; beyond, it scrolls.
@@ -146,11 +167,24 @@ GlassPanel {
                                  Math.min((zone ? 2 : 5) * lineHeight + chrome, implicitHeight))
                 FontMetrics { id: bodyMetrics; font: body.font }
                 color: panel.ink
+                // A field's box on the dark glass, so the text reads as editable.
+                leftPadding: 12
+                rightPadding: 12
+                topPadding: 8
+                bottomPadding: 8
+                background: Rectangle {
+                    radius: 8
+                    color: Qt.rgba(1, 1, 1, 0.06)
+                    border.width: body.activeFocus ? 2 : 1
+                    border.color: body.activeFocus ? Theme.accent : Qt.rgba(1, 1, 1, 0.18)
+                }
                 // The model takes outside changes over; while typing, the field's text stands.
                 Binding on text { value: panel.n.body; when: !body.activeFocus }
                 onTextChanged: if (activeFocus) panel.model.setNoteBody(text, true)
             }
+            Gap { shown: body.visible }
             Column {
+                id: fontSection
                 visible: panel.has("font")
                 width: parent.width
                 spacing: 6
@@ -168,7 +202,9 @@ GlassPanel {
                     onPicked: (value) => panel.model.setNoteFont(value)
                 }
             }
+            Gap { shown: fontSection.visible }
             Column {
+                id: sizeSection
                 visible: panel.has("size")
                 width: parent.width
                 Row {
@@ -186,7 +222,9 @@ GlassPanel {
                     onMoved: panel.model.setNoteSize(value)
                 }
             }
+            Gap { shown: sizeSection.visible }
             Column {
+                id: orientationSection
                 visible: panel.has("orientation")
                 width: parent.width
                 spacing: 6
@@ -207,8 +245,10 @@ GlassPanel {
                     onPicked: (value) => panel.model.setNoteOrientation(value)
                 }
             }
+            Gap { shown: orientationSection.visible }
             // The kind's own swatches, no more colours and no custom one.
             Column {
+                id: paperSection
                 visible: panel.has("paper")
                 width: parent.width
                 spacing: 6
@@ -222,7 +262,9 @@ GlassPanel {
                     onPicked: color => panel.model.setNotePaper(color)
                 }
             }
+            Gap { shown: paperSection.visible }
             Column {
+                id: inkSection
                 visible: panel.has("ink")
                 width: parent.width
                 spacing: 6
@@ -236,7 +278,9 @@ GlassPanel {
                     onPicked: color => panel.model.setNoteInk(color)
                 }
             }
+            Gap { shown: inkSection.visible }
             Column {
+                id: extentSection
                 visible: panel.has("widthHeight")
                 width: parent.width
                 Label { text: Catalog.strings.tacticsWidth; color: panel.muted }
@@ -258,6 +302,7 @@ GlassPanel {
                     onMoved: panel.model.setNoteHeight(value)
                 }
             }
+            Gap { shown: extentSection.visible }
             Switch {
                 objectName: "note-this-frame-switch"
                 visible: panel.has("thisFrame")
@@ -273,5 +318,12 @@ GlassPanel {
                 onToggled: panel.model.toggleNoteFirstFrame()
             }
         }
+    }
+
+    component Gap: Item {
+        property bool shown: true
+        visible: shown
+        width: 1
+        height: 24
     }
 }

@@ -7,7 +7,6 @@ import Corvane.L10n
 
 // The player selection bar: the multi-select switch and the copy, paste and duplicate actions; below
 // 600 of width a compact row with a menu.
-// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Item {
     id: bar
     objectName: "player-selection-bar"
@@ -24,7 +23,8 @@ Item {
     component GlassTextButton: Button {
         id: glassButton
         property string kitIcon: ""
-        readonly property color tint: enabled ? bar.ink : Theme.withOpacity(bar.ink, 0.34) // qmllint disable unqualified
+        property color ink: Theme.chromeForeground
+        readonly property color tint: enabled ? ink : Theme.withOpacity(ink, 0.34)
         variant: "text"
         contentItem: Row {
             spacing: 8
@@ -46,15 +46,16 @@ Item {
     }
     // An icon button of the compact row, its label as tooltip.
     component GlassIconButton: ToolIconButton {
-        color: bar.ink // qmllint disable unqualified
+        color: Theme.chromeForeground
         iconSize: 20
     }
 
     // The select-mode switch of both forms.
     component SelectModeButton: Button {
-        // Qt 6.4 has no bound components: the bar comes only through this.
-        readonly property EditorSelectionBar host: bar // qmllint disable unqualified
         id: modeButton
+        // The bar's state and model; each use passes them.
+        required property var selection
+        required property var editor
         objectName: "players-select-mode"
         // Set where the row gives the button its width; elsewhere the label takes what it needs, so
         // the width never waits on itself and the actions beside it never cover the label.
@@ -70,8 +71,8 @@ Item {
                 id: modeBox
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20; height: 20; size: 20
-                name: modeButton.host.s.selectMode ? "checkbox" : "checkbox-outline"
-                color: modeButton.host.s.selectMode ? Theme.fieldOverlayAccent : modeButton.host.ink
+                name: modeButton.selection.selectMode ? "checkbox" : "checkbox-outline"
+                color: modeButton.selection.selectMode ? Theme.fieldOverlayAccent : Theme.chromeForeground
             }
             Label {
                 objectName: "players-select-mode-label"
@@ -80,12 +81,12 @@ Item {
                                          : implicitWidth
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                text: modeButton.host.s.selectMode ? Catalog.strings.tacticsPlayersSelected(modeButton.host.s.selectedCount)
+                text: modeButton.selection.selectMode ? Catalog.strings.tacticsPlayersSelected(modeButton.selection.selectedCount)
                                        : Catalog.strings.tacticsSelectPlayers
-                color: modeButton.host.s.selectMode ? Theme.fieldOverlayAccent : modeButton.host.ink
+                color: modeButton.selection.selectMode ? Theme.fieldOverlayAccent : Theme.chromeForeground
             }
         }
-        onClicked: modeButton.host.model.toggleSelectPlayers()
+        onClicked: modeButton.editor.toggleSelectPlayers()
     }
 
     // Full form: one row that scrolls sideways when it does not fit.
@@ -105,7 +106,7 @@ Item {
             id: fullRow
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            SelectModeButton {}
+            SelectModeButton { selection: bar.s; editor: bar.model }
             GlassIconButton {
                 key: "players-select-all"
                 visible: bar.s.selectMode
@@ -155,6 +156,8 @@ Item {
         spacing: 4
 
         SelectModeButton {
+            selection: bar.s
+            editor: bar.model
             fitted: true
             width: Math.max(80, parent.width - (compactCopy.visible ? compactCopy.width + 4 : 0)
                                 - (compactPaste.visible ? compactPaste.width + 4 : 0)

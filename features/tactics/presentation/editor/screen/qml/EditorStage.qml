@@ -10,7 +10,6 @@ import Corvane.FieldViews
 // The editor's stage: the board, the chrome laid over it by form factor, the bottom bar in its glass
 // panel, the right-edge panels, the focus bar, the reveal layer and the editor's pop-ups. While a
 // paste is written the whole stage takes no input.
-// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Item {
     id: stage
     objectName: "tactic-editor-stage"
@@ -30,6 +29,9 @@ Item {
     readonly property Item backdrop: frosted
     // What the bottom-anchored panels leave free at the bottom: the safe area and a bottom dock.
     readonly property real bottomReserve: safeBottom + chrome.dockInset
+    // The on-screen keyboard's height while it shows (0 without one).
+    readonly property var inputMethod: Qt.inputMethod
+    readonly property real keyboardHeight: inputMethod ? inputMethod.keyboardRectangle.height : 0
 
     FieldCanvas {
         id: canvas
@@ -130,19 +132,18 @@ Item {
         // The timeline keeps the bottom edge and a bottom dock stands on it (the toolbar lifts the
         // dock by the timeline's inset); the selection bar stands on the dock.
         y: stage.height - stage.safeBottom - 12 - (timeline ? 0 : stage.chrome.dockInset) - height
+        // Built with the model as it is made: the bars require it.
         Loader {
             id: content
             width: parent.width
-            sourceComponent: bottomPanel.timeline ? timelineBar : selectionBar
+            readonly property bool timeline: bottomPanel.timeline
+            onTimelineChanged: load()
+            Component.onCompleted: load()
+            function load() {
+                setSource(timeline ? "EditorTimelineBar.qml" : "EditorSelectionBar.qml", { model: stage.model })
+            }
         }
-    }
-    Component {
-        id: timelineBar
-        EditorTimelineBar { model: stage.model } // qmllint disable unqualified
-    }
-    Component {
-        id: selectionBar
-        EditorSelectionBar { model: stage.model } // qmllint disable unqualified
+        Binding { target: content.item; property: "model"; value: stage.model; when: content.item !== null }
     }
 
     EditorCameraPanel {
@@ -162,7 +163,9 @@ Item {
         x: stage.width - stage.safeRight - stage.chrome.panelRight - width
         y: stage.panelTop
         width: stage.chrome.panelWidth
-        maxHeight: Math.max(0, stage.height - y - 12 - stage.bottomReserve)
+        // Its bottom stays above the bottom dock and an on-screen keyboard.
+        maxHeight: Math.max(0, stage.height - y - 12 - stage.bottomReserve
+                               - stage.keyboardHeight)
     }
 
     // The board preferences: where the camera panel stands, above a bottom dock.
@@ -191,6 +194,7 @@ Item {
                     key: "editor-show-controls"
                     icon: "fullscreen-exit"
                     label: Catalog.strings.matchesShowControls
+                    // The bar builds its actions from components, which Qt 6.4 hands no properties.
                     onActivated: stage.model.showControls() // qmllint disable unqualified
                 }
             }

@@ -24,7 +24,7 @@ Item {
     PlaybackTrack {
         id: track
         objectName: "timeline-track"
-        x: bar.stacked ? 12 : controls.x + controls.width + 12
+        x: bar.stacked ? 12 : buttonRow.x + buttonRow.width + 12
         y: bar.compact ? 4 : 8
         width: bar.stacked ? bar.width - 24 : bar.width - x - (bar.editing ? frameButtons.width + 12 : 12)
         height: bar.button
@@ -41,46 +41,61 @@ Item {
         onFrameTapped: (index) => bar.model.chooseFrame(index)
     }
 
-    Row {
-        id: controls
-        x: bar.margin
+    Flickable {
+        id: buttonRow
+        objectName: "timeline-button-row"
         y: bar.stacked ? track.y + track.height + 4 : (bar.compact ? 4 : 8)
+        width: bar.stacked ? bar.width : controls.x + controls.width
         height: bar.button
-        spacing: 8
-        PlaybackTransport {
-            anchors.verticalCenter: parent.verticalCenter
-            playing: bar.t.playing
-            animationEnabled: bar.t.hasAnimation
-            canStepBack: bar.t.selectedFrame > 0 || bar.t.playing
-            previousKey: "timeline-step-prev"
-            nextKey: "timeline-step-next"
-            loop: bar.t.loop
-            showsLoop: bar.t.hasAnimation
-            speed: bar.t.speed
-            showsSpeed: true
-            compact: bar.compact
-            buttonSize: bar.button
-            onPlayPauseRequested: bar.model.togglePlay()
-            onPreviousRequested: bar.model.stepPrevious()
-            onNextRequested: bar.model.stepNext()
-            onLoopToggled: bar.model.toggleLoop()
-            onSpeedCycled: bar.model.cycleSpeed()
-        }
-        TabularText {
-            objectName: "timeline-clock"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: !bar.stacked
-            text: Catalog.strings.tacticsTimelineElapsedOfTotal(bar.clock.elapsedText, bar.t.totalText)
-            font: Theme.bodyMedium.font
-            color: Theme.chromeForeground
+        contentWidth: bar.stacked ? (bar.editing ? frameButtons.x + frameButtons.width : controls.x + controls.width) + 12 : width
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        interactive: contentWidth > width
+        boundsBehavior: Flickable.StopAtBounds
+        clip: interactive
+
+        Row {
+            id: controls
+            x: bar.margin
+            height: bar.button
+            spacing: 8
+            PlaybackTransport {
+                anchors.verticalCenter: parent.verticalCenter
+                playing: bar.t.playing
+                animationEnabled: bar.t.hasAnimation
+                canStepBack: bar.t.selectedFrame > 0 || bar.t.playing
+                previousKey: "timeline-step-prev"
+                nextKey: "timeline-step-next"
+                loop: bar.t.loop
+                showsLoop: bar.t.hasAnimation
+                speed: bar.t.speed
+                showsSpeed: true
+                compact: bar.compact
+                buttonSize: bar.button
+                onPlayPauseRequested: bar.model.togglePlay()
+                onPreviousRequested: bar.model.stepPrevious()
+                onNextRequested: bar.model.stepNext()
+                onLoopToggled: bar.model.toggleLoop()
+                onSpeedCycled: bar.model.cycleSpeed()
+            }
+            TabularText {
+                objectName: "timeline-clock"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !bar.stacked
+                text: Catalog.strings.tacticsTimelineElapsedOfTotal(bar.clock.elapsedText, bar.t.totalText)
+                font: Theme.bodyMedium.font
+                color: Theme.chromeForeground
+            }
         }
     }
 
     Row {
         id: frameButtons
+        // Stacked, the frame buttons scroll with the transport; in one row they close the bar.
+        parent: bar.stacked ? buttonRow.contentItem : bar
         visible: bar.editing
         x: bar.stacked ? controls.x + controls.width + 20 : bar.width - width - 12
-        y: controls.y
+        y: bar.stacked ? 0 : buttonRow.y
         height: bar.button
         spacing: 4
         ToolIconButton {

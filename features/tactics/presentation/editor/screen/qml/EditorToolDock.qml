@@ -30,11 +30,10 @@ GlassPanel {
 
     // A line between two groups, across the dock's direction.
     component GroupSeparator: Rectangle {
-        id: separator
-        // Qt 6.4 has no bound components: the dock comes only through this.
-        readonly property EditorToolDock host: dock // qmllint disable unqualified
-        width: separator.host.column ? 24 : 1
-        height: separator.host.column ? 1 : 24
+        // Whether the dock is a column; each use passes it.
+        required property bool column
+        width: column ? 24 : 1
+        height: column ? 1 : 24
         color: Theme.chromeBorder
     }
 
@@ -162,7 +161,7 @@ GlassPanel {
                 actionable: dock.bar.paneOffered
                 onActivated: dock.model.togglePane(1)
             }
-            GroupSeparator { visible: dock.column }
+            GroupSeparator { column: dock.column; visible: dock.column }
 
             // Portrait: the AI coach, then undo.
             ChromeAction {
@@ -174,7 +173,7 @@ GlassPanel {
                 selected: dock.bar.mode === "playsage"
                 onActivated: dock.model.setMode("playsage")
             }
-            GroupSeparator { visible: !dock.column && dock.bar.modeOffered }
+            GroupSeparator { column: dock.column; visible: !dock.column && dock.bar.modeOffered }
             ChromeAction {
                 visible: !dock.column
                 key: "phone-undo"
@@ -184,7 +183,7 @@ GlassPanel {
                 actionable: dock.bar.canUndo && dock.bar.modeOffered
                 onActivated: dock.model.undo()
             }
-            GroupSeparator { visible: !dock.column }
+            GroupSeparator { column: dock.column; visible: !dock.column }
 
             // The camera, the orbit and the timeline.
             ChromeAction {
@@ -218,7 +217,7 @@ GlassPanel {
             }
 
             // Delete, left out when there is nothing to delete.
-            GroupSeparator { visible: dock.bar.deleteOffered }
+            GroupSeparator { column: dock.column; visible: dock.bar.deleteOffered }
             ChromeAction {
                 visible: dock.bar.deleteOffered
                 key: "delete-selection"

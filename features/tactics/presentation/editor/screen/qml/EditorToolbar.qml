@@ -121,7 +121,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 active: toolbar.phone
                 visible: active
-                sourceComponent: liveSlot
+                Component.onCompleted: setSource("EditorLiveSlot.qml", { host: toolbar })
             }
             // The mode switch with undo and redo, only for an editor (in the phone's portrait form the
             // switch stands in a row of its own under the bar).
@@ -130,7 +130,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 active: toolbar.modesInBar
                 visible: active
-                sourceComponent: modeSegment
+                Component.onCompleted: setSource("EditorModeSegment.qml", { host: toolbar })
             }
             Binding { target: barModes.item; property: "backdrop"; value: toolbar.backdrop; when: barModes.item !== null }
             GlassPanel {
@@ -168,7 +168,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 active: !toolbar.phone
                 visible: active
-                sourceComponent: liveSlot
+                Component.onCompleted: setSource("EditorLiveSlot.qml", { host: toolbar })
             }
             GlassPanel {
                 id: deviceStatus
@@ -379,49 +379,6 @@ Item {
 
     SoftwareCache { objectName: "editor-top-bar-cache"; source: topBar; margin: toolbar.shadowReach }
 
-    // The four modes, compact on phones.
-    Component {
-        id: modeSegment
-        GlassPanel {
-            id: modes
-            key: "editor-mode-segment"
-            radius: 16
-            padding: 4
-            width: modeRow.implicitWidth + 8
-            height: modeRow.implicitHeight + 8
-            readonly property bool labels: toolbar.modeLabelsShown // qmllint disable unqualified
-            Row {
-                id: modeRow
-                x: 4
-                y: 4
-                spacing: 2
-                Repeater {
-                    model: [
-                        { name: "select", icon: "pointer", label: Catalog.strings.tacticsSelect },
-                        { name: "draw", icon: "edit", label: Catalog.strings.tacticsDraw },
-                        { name: "animate", icon: "play", label: Catalog.strings.tacticsAnimate },
-                        { name: "playsage", icon: "sparkles", label: "Playsage" }
-                    ]
-                    delegate: ChromeAction {
-                        id: modeAction
-                        // A delegate inside the Loader-built segment: the toolbar comes only through this.
-                        readonly property EditorToolbar host: toolbar // qmllint disable unqualified
-                        required property var modelData
-                        key: "mode-" + modelData.name
-                        icon: modelData.icon
-                        label: modelData.label
-                        horizontal: true
-                        compact: modeAction.host.phone
-                        showLabel: modeAction.host.modeLabelsShown
-                        filled: true
-                        selected: modeAction.host.bar.mode === modelData.name
-                        actionable: modeAction.host.bar.modeOffered && (modelData.name !== "animate" || modeAction.host.bar.animateAllowed)
-                        onActivated: modeAction.host.model.setMode(modelData.name)
-                    }
-                }
-            }
-        }
-    }
     /// Where the modes' row under the bar ends (0 without it): the panels at the right stand below it.
     readonly property real modeRowBottom: modeRowLoader.visible ? modeRowLoader.y + modeRowLoader.height : 0
     // A phone upright (a narrow window) has no room in its bar: the modes stand centred under it.
@@ -432,35 +389,10 @@ Item {
         y: topBar.y + topBar.height + 8
         active: toolbar.bar.modeOffered && toolbar.phone && !toolbar.chrome.landscapeChrome
         visible: active
-        sourceComponent: modeSegment
+        Component.onCompleted: setSource("EditorModeSegment.qml", { host: toolbar })
     }
     Binding { target: modeRowLoader.item; property: "backdrop"; value: toolbar.backdrop; when: modeRowLoader.item !== null }
     SoftwareCache { source: modeRowLoader; margin: toolbar.shadowReach }
-
-    // The live session: its status while joining or failed, and the peers; nothing without them.
-    Component {
-        id: liveSlot
-        Row {
-            id: liveRow
-            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-            readonly property EditorToolbar host: toolbar // qmllint disable unqualified
-            objectName: "editor-live-slot"
-            spacing: 8
-            visible: liveRow.host.model.live !== null
-            // The peers before the status pill; a phone shows at most three faces.
-            LivePeerAvatars {
-                anchors.verticalCenter: parent.verticalCenter
-                peers: liveRow.host.model.live ? liveRow.host.model.live.peers : null
-                compact: liveRow.host.phone
-                maxVisible: liveRow.host.phone ? 3 : 4
-            }
-            LiveSessionStatus {
-                anchors.verticalCenter: parent.verticalCenter
-                session: liveRow.host.model.live
-                compact: liveRow.host.phone || liveRow.host.barCompact
-            }
-        }
-    }
 
     function overflowEntries() {
         const entries = []
@@ -567,7 +499,10 @@ Item {
         objectName: "pitch-view-cluster"
         visible: !toolbar.phone && toolbar.bar.procedural
         anchors.right: parent.right
-        anchors.rightMargin: 12 + toolbar.safeRight
+        // A panel at the right edge (camera, note, board preferences) takes the corner: the
+        // cluster stands to its left, where it neither covers the panel nor shows through its glass.
+        readonly property bool sidePanel: toolbar.chrome.cameraOpen || toolbar.chrome.noteStyleShown || toolbar.chrome.appearanceOpen
+        anchors.rightMargin: 12 + toolbar.safeRight + (sidePanel ? toolbar.chrome.panelRight + toolbar.chrome.panelWidth : 0)
         // Beside the selection bar when there is room, else standing on it.
         readonly property bool overSelection: toolbar.selectionPanel !== null && toolbar.selectionPanel.visible
                                               && toolbar.chrome.bottomBar === 1

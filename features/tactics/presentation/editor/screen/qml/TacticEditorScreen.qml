@@ -1,14 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
-import Corvane.Canvas
 import Corvane.Tactics.Editor
 import Corvane.Orientation
-import Corvane.Sharing
 
 // The tactic editor: the gates (loading, unavailable, shared sport), then the board with its chrome. Every value
 // comes from the view model, which works it out in C++ on each rebuild; this file only places it.
-// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Item {
     id: screen
     objectName: "tactic-editor-screen"
@@ -60,57 +57,29 @@ Item {
 
     // The tactic was deleted, or the share is no longer there.
     Loader {
+        id: unavailableLoader
         anchors.fill: parent
         active: screen.model.page === 2
-        sourceComponent: ContentUnavailablePage {
-            id: unavailablePage
-            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-            readonly property TacticEditorScreen host: screen // qmllint disable unqualified
-            entityType: "tactic"
-            message: unavailablePage.host.model.unavailableMessage
-            onBack: unavailablePage.host.model.leaveToLibrary()
-        }
+        Component.onCompleted: setSource("EditorUnavailablePage.qml", { editor: screen.model })
     }
+    Binding { target: unavailableLoader.item; property: "editor"; value: screen.model; when: unavailableLoader.item !== null }
 
     // A tactic of another workspace whose sport the active workspace lacks.
     Loader {
+        id: sportGateLoader
         anchors.fill: parent
         active: screen.model.page === 3
-        sourceComponent: SharedSportWorkspacePage {
-            id: sportGate
-            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-            readonly property TacticEditorScreen host: screen // qmllint disable unqualified
-            sportId: sportGate.host.model.gateSportId
-            entityType: "tactic"
-            onBack: sportGate.host.model.leaveToLibrary()
-        }
+        Component.onCompleted: setSource("EditorSportGate.qml", { editor: screen.model })
     }
+    Binding { target: sportGateLoader.item; property: "editor"; value: screen.model; when: sportGateLoader.item !== null }
 
     Loader {
         id: editorLoader
         anchors.fill: parent
         active: screen.model.page === 1
-        sourceComponent: editorComponent
+        Component.onCompleted: setSource("EditorWorkspace.qml", { model: screen.model })
     }
+    // The screen makes a new model when its inputs change: the built page follows it.
+    Binding { target: editorLoader.item; property: "model"; value: screen.model; when: editorLoader.item !== null }
     Binding { target: editorLoader.item; property: "appearancePanel"; value: screen.appearancePanel; when: editorLoader.item !== null }
-
-    Component {
-        id: editorComponent
-        BoardSelectionShortcuts {
-            id: keys
-            // Built by a Loader: Qt 6.4 hands such a component no properties before its bindings run.
-            readonly property TacticEditorScreen host: screen // qmllint disable unqualified
-            objectName: "editor-shortcuts"
-            focus: true
-            Component.onCompleted: keys.host.model.attachShortcuts(keys)
-            Keys.onBackPressed: (event) => { event.accepted = true; screen.model.systemBack() }
-            property Component appearancePanel: null
-
-            EditorStage {
-                anchors.fill: parent
-                model: keys.host.model
-                appearancePanel: keys.appearancePanel
-            }
-        }
-    }
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QSignalSpy>
 #include <chrono>
 
 #include "core/sports/sport_registry.h"
 #include "features/matches/presentation/workspace/views/match_catalog_picker_model.h"
 #include "tests/features/matches/presentation/workspace/views/views_fixture.h"
+#include "tests/support/layout_audit.h"
 
 namespace corvane::matches {
 namespace {
@@ -83,6 +85,32 @@ TEST(MatchCatalogPicker, AWorkspaceWithoutTacticsSaysSoUnderBothTabs) {
         EXPECT_EQ(host.addLabel(), "Add tactics");
         EXPECT_FALSE(host.addEnabled());
         EXPECT_EQ(host.f.shown("match-catalog-hint") != nullptr, layout.desktopPlatform);
+    }
+}
+
+TEST(MatchCatalogPicker, ANarrowWindowShowsTheSearchHintAndTheFooterHintWhole) {
+    // A desktop window as narrow as a phone keeps the regular form: the count steps below the
+    // search field and the footer's hint above its buttons, rather than either being cut.
+    constexpr corvane::matches::testing::ViewLayout narrow{"narrow desktop", {390, 844}, "compact", true, false};
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        PickerHost host(narrow, mixedLibrary());
+        ASSERT_TRUE(host.f.kit.catalog().setLocaleCode(QString::fromLatin1(language)));
+        host.f.kit.settle();
+        for (const char* part : {"match-catalog-hint", "match-catalog-selected", "match-catalog-add",
+                                 "match-catalog-cancel"}) {
+            QQuickItem* shown = host.f.shown(part);
+            ASSERT_NE(shown, nullptr) << part;
+            EXPECT_EQ(corvane::testing::cutTexts(shown), std::vector<std::string>{}) << part;
+        }
+        QQuickItem* search = host.f.shown("match-catalog-search");
+        ASSERT_NE(search, nullptr);
+        QFontMetricsF metrics(search->property("font").value<QFont>());
+        EXPECT_GE(search->width() - search->property("leftPadding").toReal() - search->property("rightPadding").toReal(),
+                  metrics.horizontalAdvance(search->property("placeholderText").toString()))
+            << "the search field's hint is cut";
+        const std::vector<std::string> faults = corvane::testing::layoutFaults(host.f.view, narrow.size);
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
     }
 }
 

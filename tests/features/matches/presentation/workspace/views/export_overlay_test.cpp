@@ -70,7 +70,16 @@ struct ExportHost {
     }
     QString text(const char* name) { return f.shown(name)->property("text").toString(); }
     QString buttonLabel() { return f.shown("match-export-confirm")->property("label").toString(); }
-    bool confirmEnabled() { return f.shown("match-export-confirm")->property("actionable").toBool(); }
+    bool confirmEnabled() {
+        QQuickItem* button = f.shown("match-export-confirm");
+        return button->isEnabled() && !button->property("busy").toBool();
+    }
+    /// The turning ring stands where the share icon stood.
+    bool ringTurns() {
+        QQuickItem* button = f.shown("match-export-confirm");
+        return corvane::testing::findItem(button, "button-busy", true) != nullptr &&
+               corvane::testing::findItem(button, "button-icon", true) == nullptr;
+    }
 
     ViewsFixture f;
     std::unique_ptr<QSignalSpy> changes;
@@ -82,6 +91,7 @@ TEST(MatchExportOverlay, ReportsEachChoiceAsANewRequest) {
         ExportHost host(layout, overlayBindings(5));
         EXPECT_EQ(host.text("match-export-summary-text"), QString::fromUtf8("1 tactic · PDF · Landscape"));
         EXPECT_EQ(host.buttonLabel(), "Export PDF");
+        EXPECT_EQ(host.f.shown("match-export-orientation-icon")->property("name"), "phone-landscape");
         EXPECT_NE(host.f.shown("match-export-phase-sheets"), nullptr);
 
         host.f.click("match-export-scope-all");
@@ -109,6 +119,7 @@ TEST(MatchExportOverlay, ReportsEachChoiceAsANewRequest) {
                                   Q_ARG(QVariant, false));
         EXPECT_FALSE(host.storeLast().landscape);
         EXPECT_EQ(host.text("match-export-orientation-label"), "Portrait");
+        EXPECT_EQ(host.f.shown("match-export-orientation-icon")->property("name"), "phone-portrait");
         EXPECT_EQ(value.request().format, MatchExportFormat::png);
     }
 }
@@ -153,6 +164,10 @@ TEST(MatchExportOverlay, WhileBusyTheWayOutIsShutAndTheButtonShowsProgress) {
     host.f.kit.click(host.f.shown("match-export-scrim"), QPointF(8, 8));
     EXPECT_EQ(closed.count(), 0);
     EXPECT_FALSE(host.confirmEnabled());
+    EXPECT_TRUE(host.ringTurns());
+    QSignalSpy exported(host.f.view, SIGNAL(exportRequested()));
+    host.f.click("match-export-confirm");
+    EXPECT_EQ(exported.count(), 0) << "a busy button takes no click";
     EXPECT_EQ(host.buttonLabel(), QString::fromUtf8("Exporting…"));
     host.f.set("progressDone", 3);
     host.f.set("progressTotal", 9);
@@ -162,6 +177,7 @@ TEST(MatchExportOverlay, WhileBusyTheWayOutIsShutAndTheButtonShowsProgress) {
     EXPECT_EQ(host.changes->count(), 1);
 
     host.f.set("busy", false);
+    EXPECT_FALSE(host.ringTurns());
     host.f.click("match-export-cancel");
     host.f.kit.click(host.f.shown("match-export-scrim"), QPointF(8, 8));
     EXPECT_EQ(closed.count(), 2);

@@ -51,7 +51,7 @@ TEST(MatchReplaceOverlay, APositionChangeAndASubstitutionSayWhatTheyDo) {
         ReplaceHost swap(layout, "positionChange", 1);
         EXPECT_EQ(swap.text("match-replace-title"), "Change positions");
         EXPECT_EQ(swap.text("match-replace-subtitle"), QString::fromUtf8("Ada Obi ↔ Bea Cruz"));
-        EXPECT_NE(swap.f.shown("match-replace-swap-icon"), nullptr);
+        EXPECT_EQ(swap.f.shown("match-replace-swap-icon")->property("name"), "swap");
         EXPECT_EQ(swap.under("match-replace-whole-match", "match-replace-scope-line"),
                   "Swap Ada Obi and Bea Cruz in every tactic where both are assigned.");
         EXPECT_EQ(swap.under("match-replace-this-tactic", "match-replace-scope-line"),
@@ -71,7 +71,7 @@ TEST(MatchReplaceOverlay, APositionChangeAndASubstitutionSayWhatTheyDo) {
         ReplaceHost sub(layout, "substitution", 0);
         EXPECT_EQ(sub.text("match-replace-title"), "Replace player");
         EXPECT_EQ(sub.text("match-replace-subtitle"), QString::fromUtf8("Ada Obi → Bea Cruz"));
-        EXPECT_NE(sub.f.shown("match-replace-forward-icon"), nullptr);
+        EXPECT_EQ(sub.f.shown("match-replace-forward-icon")->property("name"), "arrow-forward");
         EXPECT_EQ(sub.under("match-replace-whole-match", "match-replace-scope-line"),
                   "Replace Ada Obi in every tactic where they are assigned.");
         EXPECT_EQ(sub.f.shown("match-replace-confirm")->property("label").toString(), "Replace player");

@@ -4,6 +4,7 @@
 // platform to see them as a coach does; CORVANE_SHOTS_DARK=1 for the dark theme).
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QLineF>
 #include <QPointer>
@@ -135,11 +136,15 @@ public:
                                                         .updatedAt = kEditorStart}));
     }
     void addRun(const std::string& id, const std::string& from) {
+        await(database->insertRow(arrowRow(id, "run", from)));
+    }
+    /// An arrow of `kind` from the player `from`, up the pitch.
+    static db::TacticAction arrowRow(const std::string& id, const std::string& kind, const std::string& from) {
         db::TacticAction arrow{};
         arrow.id = id;
         arrow.tacticId = "t1";
-        arrow.kind = "run";
-        arrow.strokeStyle = "dash";
+        arrow.kind = kind;
+        arrow.strokeStyle = kind == "run" ? "dash" : "solid";
         arrow.strokeWidth = 3.0;
         arrow.strokeColor = 0xFFF5F8FC;
         arrow.startX = 0.4;
@@ -150,7 +155,7 @@ public:
         arrow.displayOrder = 1;
         arrow.createdAt = kEditorStart;
         arrow.updatedAt = kEditorStart;
-        await(database->insertRow(arrow));
+        return arrow;
     }
     std::vector<db::TacticNote> notes() { return await(database->select(db::Query<db::TacticNotesTable>())); }
     std::vector<db::TacticAction> arrows() {
@@ -428,6 +433,14 @@ TEST(TacticEditorScreen, CatalogRowsAreDraggedOntoTheBoard) {
     QQuickItem* ball = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (ball = screen.visible("toolbar-object-ball")) != nullptr; }));
     EXPECT_NE(screen.visible("toolbar-object-note-blocked"), nullptr);
+    // Its marker is one node for assistive technology: the button "Ball", not selected.
+    const auto markers = ball->findChildren<QQuickItem*>("catalog-preview-object");
+    ASSERT_EQ(markers.size(), 1);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(markers.front());
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->role(), QAccessible::Button);
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Ball"));
+    EXPECT_FALSE(node->state().selected);
     // Once the window is still, the rail lights the pane now open: the software renderer's picture
     // of the dock (offscreen is that renderer; a GPU draws the dock itself) is the dock drawn afresh.
     if (QQuickItem* dockCache = screen.visible("editor-dock-cache")) {
@@ -476,6 +489,11 @@ TEST(TacticEditorScreen, PanelsEscapeAndTheSystemBack) {
     EXPECT_EQ(panel->y(), 76);
     EXPECT_EQ(panel->x() + panel->width(), 1440 - 12);
     EXPECT_EQ(screen.visible("player-selection-bar"), nullptr) << "a side panel takes the bar away";
+    // The pitch view cluster steps left of the panel instead of showing through it.
+    QQuickItem* cluster = screen.visible("pitch-view-cluster");
+    ASSERT_NE(cluster, nullptr);
+    EXPECT_FALSE(sceneBoxOf(cluster).intersects(sceneBoxOf(panel)));
+    EXPECT_NEAR(sceneBoxOf(cluster).right(), panel->x() - 12, 0.5);
     screen.shoot("camera-panel");
     // The appearance panel excludes the camera panel.
     ASSERT_TRUE(screen.clickKey("board-settings"));
@@ -604,6 +622,31 @@ TEST(TacticEditorScreen, TheCanvasGetsItsFieldsFromTheBuildAndLosesItsEditsWhile
     EXPECT_TRUE(screen.visible("timeline-step-prev")->property("actionable").toBool());
 }
 
+TEST(TacticEditorScreen, TheStackedTimelineScrollsItsButtonsSideways) {
+    // A window too narrow for the transport and the frame buttons side by side.
+    EditorScreenCase narrow = kEditorSizes[2];
+    narrow.size = {300, 700};
+    EditorScreen screen(WorkspaceRole::owner, narrow);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    screen.model().toggleAnimate();
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("timeline-add-frame") != nullptr; }));
+    screen.settle();
+    QQuickItem* row = screen.visible("timeline-button-row");
+    QQuickItem* track = screen.visible("timeline-track");
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(track, nullptr);
+    EXPECT_GE(sceneBoxOf(row).top(), sceneBoxOf(track).bottom()) << "the track stands above the buttons";
+    EXPECT_EQ(screen.visible("timeline-clock"), nullptr);
+    // The row holds every button and scrolls to the last one.
+    QQuickItem* more = screen.visible("timeline-more");
+    ASSERT_NE(more, nullptr);
+    EXPECT_GT(row->property("contentWidth").toReal(), row->width());
+    EXPECT_TRUE(row->property("interactive").toBool());
+    row->setProperty("contentX", row->property("contentWidth").toReal() - row->width());
+    screen.settle();
+    EXPECT_LE(sceneBoxOf(more).right(), sceneBoxOf(row).right() + 0.5);
+}
+
 TEST(TacticEditorScreen, StartingPlaybackOnATabletHidesTheChromeUntilATap) {
     EditorScreen screen(WorkspaceRole::owner, kEditorSizes[1]);
     screen.addRun("r1", "p1");
@@ -636,10 +679,38 @@ TEST(TacticEditorScreen, TheArrowMenuChangesTheKindAndDismissingChangesNothing) 
     ASSERT_TRUE(waitUntil([&] { return screen.visible("arrow-kind-run") != nullptr; }));
     EXPECT_EQ(model.arrowMenu().kinds.front(), QStringLiteral("run"));
     EXPECT_EQ(model.arrowMenu().currentKind, QStringLiteral("run"));
+    // The current kind carries the check mark; the others do not.
+    const auto checkShown = [&](const QString& kind) {
+        QQuickItem* entry = screen.visible("arrow-kind-" + kind);
+        const auto marks = entry != nullptr ? entry->findChildren<QQuickItem*>("delegate-check") : QList<QQuickItem*>{};
+        return !marks.isEmpty() && marks.front()->isVisible();
+    };
+    EXPECT_TRUE(checkShown(QStringLiteral("run")));
+    for (const QString& kind : model.arrowMenu().kinds) {
+        if (kind != QStringLiteral("run")) {
+            EXPECT_FALSE(checkShown(kind)) << kind.toStdString();
+        }
+    }
     screen.shoot("arrow-menu");
     model.dismissArrowMenu();
     await(opened);
     EXPECT_EQ(screen.arrows().front().kind, "run");
+
+    // Opened near the window's bottom right corner, the whole menu stays inside the window.
+    const QSize window = screen.window().size();
+    const QPoint corner = screen.window().mapToGlobal(QPoint(window.width() - 20, window.height() - 20));
+    opened = model.state().openArrowMenu(arrow, corner.x(), corner.y(), model.state().build().snapshot);
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("arrow-delete") != nullptr; }));
+    screen.settle();
+    QQuickItem* menu = screen.visible("arrow-menu-surface");
+    ASSERT_NE(menu, nullptr);
+    const QRectF shown = menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height()));
+    EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(window)).contains(shown)) << shown.x() << "," << shown.y();
+    // It opens towards the window from the pointer: its right and bottom at the pointer.
+    EXPECT_NEAR(shown.right(), window.width() - 20, 1.0);
+    EXPECT_NEAR(shown.bottom(), window.height() - 20, 1.0);
+    model.dismissArrowMenu();
+    await(opened);
 
     // A run that may dribble offers run with ball right after it in football; choosing the
     // checked kind still reports it.
@@ -679,6 +750,19 @@ TEST(TacticEditorScreen, TheNotePanelEditsTheSelectedNote) {
     EXPECT_EQ(model.note().preset, QStringLiteral("focus"));
     model.setNoteBody(QStringLiteral("Press high"), true);
     ASSERT_TRUE(waitUntil([&] { return screen.notes().front().body == "Press high"; }));
+    // The body's label stays above the text it holds.
+    QQuickItem* bodyLabel = screen.visible("note-body-label");
+    ASSERT_NE(bodyLabel, nullptr);
+    EXPECT_EQ(bodyLabel->property("text").toString(), QStringLiteral("Write a note"));
+    // The preview is followed by 12, every other section by 24.
+    QQuickItem* previewBox = screen.visible("note-style-preview");
+    QQuickItem* presetRow = screen.visible("note-preset-clean")->parentItem();
+    ASSERT_NE(previewBox, nullptr);
+    EXPECT_NEAR(sceneBoxOf(presetRow).top() - sceneBoxOf(previewBox).bottom(), 12, 0.5);
+    EXPECT_NEAR(sceneBoxOf(bodyLabel).top() - sceneBoxOf(presetRow).bottom(), 24, 0.5);
+    EXPECT_NEAR(sceneBoxOf(screen.visible("note-font-control")->parentItem()).top() -
+                    sceneBoxOf(screen.visible("note-body-field")).bottom(),
+                24, 0.5);
 
     // Collapsed, the panel keeps only its header.
     ASSERT_TRUE(screen.clickKey("note-style-panel-collapse"));
@@ -690,6 +774,71 @@ TEST(TacticEditorScreen, TheNotePanelEditsTheSelectedNote) {
     EXPECT_FALSE(model.state().selectedNoteId());
     EXPECT_TRUE(model.systemBack());
     EXPECT_EQ(screen.pops, 1);
+}
+
+// A space zone, a lane blocked from a player and a lofted pass, with the pass selected and then the
+// zone's note panel open, at every size (the pictures when shots are asked for).
+TEST(TacticEditorScreen, AZoneABlockedLaneAndALoftedPassAtEverySize) {
+    for (const EditorScreenCase& size : kEditorSizes) {
+        SCOPED_TRACE(size.label);
+        EditorScreen screen(WorkspaceRole::owner, size);
+        const auto note = [](std::string id, std::string kind, std::string body, std::uint32_t paper, double x,
+                             double y) {
+            db::TacticNote row{};
+            row.id = std::move(id);
+            row.tacticId = "t1";
+            row.body = std::move(body);
+            row.font = "sans";
+            row.fontSize = "md";
+            row.inkColor = 0xFFF8FAFC;
+            row.paperColor = paper;
+            row.canonicalX = x;
+            row.canonicalY = y;
+            row.width = 0.2;
+            row.orientation = "upright";
+            row.kind = std::move(kind);
+            row.createdAt = kEditorStart;
+            row.updatedAt = kEditorStart;
+            return row;
+        };
+        db::TacticNote zone = note("zone", "space", "Overload", 0x6622C55E, 0.62, 0.45);
+        zone.extentX = 0.12;
+        zone.extentY = 0.08;
+        await(screen.database->insertRow(zone));
+        db::TacticNote lane = note("lane", "blocked", "", 0x99525252, 0.5, 0.4);
+        lane.sourcePlacementId = "p2";
+        await(screen.database->insertRow(lane));
+        db::TacticAction pass = EditorScreen::arrowRow("pass", "pass", "p1");
+        pass.endX = 0.6;
+        pass.endY = 0.6;
+        pass.endPlacementId = "p2";
+        pass.midHeight = 5.0;
+        await(screen.database->insertRow(pass));
+        ASSERT_TRUE(screen.open()) << screen.qml.error();
+        TacticEditorScreenModel& model = screen.model();
+        ASSERT_TRUE(waitUntil([&] {
+            return model.state().build().notes.size() == 2 && model.state().build().arrows.size() == 1;
+        }));
+        model.setMode(QStringLiteral("draw"));
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem* draw = screen.visible("mode-draw");
+            return draw != nullptr && draw->property("selected").toBool();
+        }));
+        EXPECT_FALSE(screen.visible("mode-select")->property("selected").toBool());
+        model.state().onSelectArrow(model.state().build().arrows.front());
+        ASSERT_TRUE(waitUntil([&] { return screen.canvas().inputs().selectedArrowId == std::optional<std::string>("pass"); }));
+        screen.settle();
+        screen.shoot("zones-and-lofted-pass");
+
+        const auto zoneRow = std::find_if(model.state().build().notes.begin(), model.state().build().notes.end(),
+                                          [](const auto& row) { return row.id == "zone"; });
+        ASSERT_NE(zoneRow, model.state().build().notes.end());
+        model.state().onSelectNote(*zoneRow);
+        ASSERT_TRUE(waitUntil([&] { return screen.visible("note-style-panel") != nullptr; }));
+        EXPECT_EQ(screen.visible("note-body-label")->property("text").toString(), QStringLiteral("Label"));
+        screen.settle();
+        screen.shoot("zone-note-panel");
+    }
 }
 
 TEST(TacticEditorScreen, TheNoteSheetPicksPaperAndInkFromTheKindsSwatchesAndPreviewsTheCard) {

@@ -24,10 +24,12 @@
 #include "features/sharing/data/sharing_providers.h"
 #include "features/sharing/presentation/sharing_screens.h"
 #include "features/tactics/data/repository/tactic_providers.h"
+#include "features/tactics/presentation/library/tactic_play_type_style.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "features/workspaces/presentation/workspace_screens.h"
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
+#include "shared/theme/app_theme.h"
 #include "shared/theme/theme_object.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/features/tactics/shared_tactic.h"
@@ -483,8 +485,10 @@ TEST(TacticLibraryScreen, EveryBadgeShowsWholeOnItsPhoneCardInEveryLanguage) {
             // Half a screen at a time to the end, each card's badges and menu while it is made.
             for (int step = 0; step < 100; ++step) {
                 const qreal y = rails->property("contentY").toReal();
+                // The upright phone's one-row bar leaves the search field too narrow for some languages'
+                // hints, which end with an ellipsis.
                 EXPECT_EQ(::corvane::testing::cutTexts(screen, {"tactic-library-rail-trailing", "tactics-result-count",
-                                                               "tactic-card-edit-age"}),
+                                                               "tactic-card-edit-age", "field-hint"}),
                           std::vector<std::string>{})
                     << "at " << y;
                 for (const QString& name : screens.cardsMade()) {
@@ -1192,10 +1196,16 @@ TEST(TacticLibraryScreen, SharingACardOrTheSelectionAsksTheHostForTheShareDialog
 TEST(TacticLibraryScreen, ThePhoneFilterSheetCountsItsDraftAndAppliesItOnShow) {
     for (const ScreenCase& size : {kSizes[2], kSizes[3]}) {
         SCOPED_TRACE(size.label);
+        const bool landscape = size.size.width() > size.size.height();
         LibraryScreens screens(WorkspaceRole::owner, size, shotsDark());
         screens.addTactic("a1", "High press");
         screens.addTactic("a2", "Overload left");
         ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+        // Held sideways the page reaches the gesture bar; upright the bottom bar keeps it.
+        const double bottomInset = landscape ? 21 : 0;
+        if (landscape) {
+            screens.setSystemInsets({20, 0, 20, bottomInset});
+        }
         ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a1") != nullptr; }));
         EXPECT_EQ(screens.visible("tactics-filter-side"), nullptr)
             << "phones reach the filters through the sheet";
@@ -1208,6 +1218,13 @@ TEST(TacticLibraryScreen, ThePhoneFilterSheetCountsItsDraftAndAppliesItOnShow) {
                   nullptr);
         QQuickItem* show = screens.shownInWindow("tactic-filters-show");
         EXPECT_EQ(show->property("text").toString(), "Show 2 tactics");
+        screens.settleTransitions();
+        for (const char* key : {"tactic-filters-show", "tactic-filters-reset"}) {
+            QQuickItem* button = screens.shownInWindow(key);
+            ASSERT_NE(button, nullptr) << key;
+            EXPECT_LE(button->mapToScene(QPointF(0, button->height())).y(), size.size.height() - bottomInset) << key;
+        }
+        EXPECT_EQ(screens.shownInWindow("tactic-filters-reset")->property("variant").toString(), "outlined");
         auto* sheet = screens.root->findChild<QObject*>("tactic-filters-sheet");
         ASSERT_NE(sheet, nullptr);
         auto* draft = sheet->property("draft").value<QObject*>();
@@ -1219,6 +1236,96 @@ TEST(TacticLibraryScreen, ThePhoneFilterSheetCountsItsDraftAndAppliesItOnShow) {
         screens.click(show);
         ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-empty") != nullptr; }));
     }
+}
+
+// The phone grid's cells are 188 high; each card's type badge takes its play type's first colour in
+// either theme, and the category badge stands beside it on the same row, inside the card.
+TEST(TacticLibraryScreen, PhoneGridCardsShowTheirTypesColourAndBothBadgesOnOneRow) {
+    // The play types' colours, as the app installs them.
+    widgets::PlayTypeStyle::install(std::make_shared<TacticPlayTypeStyle>());
+    const ColorScheme& darkScheme = AppTheme::dark().scheme;
+    for (const bool dark : {false, true}) {
+        const QColor attack = QColor::fromRgba(
+            dark ? (darkScheme.tertiary != 0 ? darkScheme.tertiary : darkScheme.secondary) : 0xFFB45309);
+        const QColor defense = QColor::fromRgba(dark ? darkScheme.primary : 0xFF0E54D8);
+        for (const ScreenCase& size : {::corvane::testing::kPhone, ::corvane::testing::kPhoneLandscape}) {
+            SCOPED_TRACE(std::string(size.label) + (dark ? " dark" : " light"));
+            LibraryScreens screens(WorkspaceRole::owner, size, dark);
+            screens.addTactic("a1", "Near-post corner", "attack", "corners");
+            screens.addTactic("d1", "Defensive organisation block", "defense", "defensive_organization");
+            ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+            for (const auto& [id, type, colour] :
+                 {std::tuple{"a1", "attack", attack}, std::tuple{"d1", "defense", defense}}) {
+                SCOPED_TRACE(id);
+                screens.model()->setPlayType(QString::fromLatin1(type));
+                const QString name = QStringLiteral("tactic-card-") + QString::fromLatin1(id);
+                ASSERT_TRUE(waitUntil([&] { return screens.visible(name) != nullptr; }));
+                screens.settle();
+                QQuickItem* card = screens.visible(name);
+                EXPECT_EQ(card->height(), 188);
+                QQuickItem* typeBadge = ::corvane::testing::findItem(card, "tactic-type-badge");
+                QQuickItem* categoryBadge = ::corvane::testing::findItem(card, "tactic-category-badge");
+                ASSERT_NE(typeBadge, nullptr);
+                ASSERT_NE(categoryBadge, nullptr);
+                EXPECT_EQ(typeBadge->property("color").value<QColor>(), colour);
+                const QRectF cardBox = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+                const QRectF typeBox =
+                    typeBadge->mapRectToScene(QRectF(0, 0, typeBadge->width(), typeBadge->height()));
+                const QRectF categoryBox =
+                    categoryBadge->mapRectToScene(QRectF(0, 0, categoryBadge->width(), categoryBadge->height()));
+                EXPECT_EQ(categoryBox.center().y(), typeBox.center().y()) << "one row";
+                EXPECT_GE(categoryBox.left(), typeBox.right());
+                EXPECT_TRUE(cardBox.contains(categoryBox));
+            }
+            screens.model()->setPlayType(QStringLiteral("attack"));
+            screens.settle();
+            screens.shoot("library-phone-grid-attack");
+            screens.model()->setPlayType(QStringLiteral("defense"));
+            screens.settle();
+            screens.shoot("library-phone-grid-defense");
+        }
+    }
+}
+
+// Held sideways the filter bar, tabs and chips scroll with the rails; an empty tab, a search that
+// matches nothing or an empty library keeps them above the empty state, so the coach can switch
+// back or change the search.
+TEST(TacticLibraryScreen, HeldSidewaysAnEmptyStateKeepsTheFilterBarAndTabs) {
+    LibraryScreens screens(WorkspaceRole::owner, ::corvane::testing::kPhoneLandscape, shotsDark());
+    screens.addTactic("a1", "High press", "attack", "open_play");
+    ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a1") != nullptr; }));
+    const auto emptyStandsBelowTheTabs = [&](const char* title) {
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-empty") != nullptr; }));
+        screens.settle();
+        EXPECT_NE(screens.visible("tactics-filter-bar"), nullptr);
+        EXPECT_NE(screens.visible("tactics-search"), nullptr);
+        QQuickItem* tabs = screens.visible("tactic-library-attack");
+        ASSERT_NE(tabs, nullptr);
+        QQuickItem* empty = screens.visible("tactics-empty");
+        EXPECT_EQ(empty->property("title").toString(), QString::fromLatin1(title));
+        EXPECT_GE(empty->mapToScene(QPointF(0, 0)).y(), tabs->mapToScene(QPointF(0, tabs->height())).y());
+        EXPECT_EQ(::corvane::testing::layoutFaults(screens.visible("tactics-library-screen"),
+                                                    ::corvane::testing::kPhoneLandscape.size),
+                  std::vector<std::string>{});
+    };
+    screens.click(screens.visible("tactic-library-defense"));
+    emptyStandsBelowTheTabs("No defense tactics");
+    screens.shoot("library-landscape-empty-tab");
+    screens.click(screens.visible("tactic-library-attack"));
+    ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a1") != nullptr; }));
+    EXPECT_EQ(screens.visible("tactics-empty"), nullptr);
+
+    screens.model()->setSearch(QStringLiteral("zzz"));
+    emptyStandsBelowTheTabs("No matching tactics");
+
+    LibraryScreens none(WorkspaceRole::owner, ::corvane::testing::kPhoneLandscape, shotsDark());
+    ASSERT_TRUE(none.load(TacticLibraryScreens::kLibraryScreen)) << none.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return none.visible("tactics-empty") != nullptr; }));
+    none.settle();
+    EXPECT_NE(none.visible("tactic-library-defense"), nullptr);
+    EXPECT_EQ(none.visible("tactics-empty")->property("icon").toString(), "sports-soccer-outlined");
+    none.shoot("library-landscape-empty");
 }
 
 TEST(TacticDetailsScreen, TheFormSavesTheTypedNameAndAViewerCannotEdit) {
@@ -1248,6 +1355,58 @@ TEST(TacticDetailsScreen, TheFormSavesTheTypedNameAndAViewerCannotEdit) {
     ASSERT_TRUE(waitUntil([&] { return viewer.visible("tactic-details-name") != nullptr; }));
     EXPECT_EQ(viewer.visible("tactic-details-save"), nullptr);
     EXPECT_FALSE(viewer.visible("tactic-details-name")->isEnabled());
+}
+
+// A full-screen page: its bar's title, Clone (outlined) and Save (filled) stand clear of the status
+// bar and, held sideways, of the notch's side; the rating shows its value, and each tag chip has a
+// delete control that removes its tag.
+TEST(TacticDetailsScreen, TheBarKeepsClearOfTheInsetsAndTheFormShowsRatingAndRemovableTags) {
+    const struct {
+        ScreenCase size;
+        EdgeInsets insets;
+    } cases[] = {{::corvane::testing::kTablet, {0, 24, 0, 20}},
+                 {::corvane::testing::kPhone, {0, 47, 0, 34}},
+                 {::corvane::testing::kPhoneLandscape, {20, 0, 20, 21}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size.label);
+        LibraryScreens screens(WorkspaceRole::owner, c.size, shotsDark());
+        screens.addTactic("a1", "High press");
+        screens.setSystemInsets(c.insets);
+        ASSERT_TRUE(
+            screens.load(TacticLibraryScreens::kDetailsScreen, QStringLiteral("({ tacticId: \"a1\" })")))
+            << screens.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-details-save") != nullptr; }));
+        screens.settle();
+        const QRectF safe(c.insets.left, c.insets.top, c.size.size.width() - c.insets.left - c.insets.right,
+                          c.size.size.height() - c.insets.top - c.insets.bottom);
+        for (const char* name : {"tactic-details-title", "tactic-details-clone", "tactic-details-save",
+                                 "tactic-details-name"}) {
+            QQuickItem* item = screens.visible(name);
+            ASSERT_NE(item, nullptr) << name;
+            EXPECT_TRUE(safe.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())))) << name;
+        }
+        EXPECT_EQ(screens.visible("tactic-details-clone")->property("variant").toString(), "outlined");
+        EXPECT_EQ(screens.visible("tactic-details-save")->property("variant").toString(), "filled");
+
+        screens.shoot("details-insets");
+        if (c.size.size.height() < 700) {
+            continue;  // the form's lower rows lie below the fold; the tall screen shows them
+        }
+        auto* model = screens.visible("tactic-details-page")->property("model").value<TacticDetailsScreenModel*>();
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(screens.textOf("tactic-details-rating-value"), "0");
+        model->setRating(3);
+        ASSERT_TRUE(waitUntil([&] { return screens.textOf("tactic-details-rating-value") == "3"; }));
+        EXPECT_EQ(screens.visible("tactic-details-tag-key")->property("label").toString(), "Key");
+        model->setTagKey(QStringLiteral("Lane"));
+        model->setTagValue(QStringLiteral("Near"));
+        model->addTag();
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-details-tag-remove-0") != nullptr; }));
+        screens.shoot("details-tags");
+        screens.click(screens.visible("tactic-details-tag-remove-0"));
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-details-tags") == nullptr; }));
+        EXPECT_TRUE(model->page().tagLabels.isEmpty());
+    }
 }
 
 TEST(TacticDetailsScreen, ALanguageSwitchRelabelsTheOptionsAndKeepsWhatWasTyped) {

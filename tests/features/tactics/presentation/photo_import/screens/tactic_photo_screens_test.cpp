@@ -19,9 +19,12 @@
 #include <QTimer>
 
 #include "app/bootstrap.h"
+#include "core/errors/coded_error.h"
 #include "core/layout/app_ui_adapter.h"
 #include "core/storage/shared_preferences.h"
 #include "features/workspaces/data/workspace_providers.h"
+#include "l10n/app_localizations.h"
+#include "l10n/catalog/localizations_base.h"
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
@@ -75,7 +78,10 @@ public:
                                    }});
         TacticPhotoScreenState::Ports ports = fakes.ports();
         const QByteArray photo = testPhoto();
-        ports.prepare = [photo](QByteArray) {
+        ports.prepare = [photo, refusal = refusal](QByteArray) {
+            if (!refusal->empty()) {
+                return QtFuture::makeExceptionalFuture<TacticPhoto>(std::make_exception_ptr(CodedError(*refusal)));
+            }
             return QtFuture::makeReadyFuture(TacticPhoto{photo, 1.5});
         };
         model = std::make_unique<TacticPhotoScreenModel>(ports, testing::photoInputs());
@@ -116,11 +122,36 @@ public:
         }
     }
 
+    /// When set, the preparation refuses every photo with this code.
+    std::shared_ptr<std::string> refusal = std::make_shared<std::string>();
     testing::PhotoScreenFakes fakes;
     std::unique_ptr<ProviderContainer> container;
     std::unique_ptr<AppCatalog> catalog = ::corvane::testing::englishCatalog();
     std::unique_ptr<TacticPhotoScreenModel> model;
 };
+
+// A refused photo on a low window: the reason stands in the window, not below the fold, and names
+// a damaged file as such.
+TEST(TacticPhotoScreen, ARefusedPhotosReasonScrollsIntoView) {
+    const ScreenCase low{"desktop", {1280, 720}, TargetPlatform::gnuLinux};
+    const auto texts = lookupAppLocalizations(Locale("en"));
+    for (const auto& [code, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"image_damaged", std::string(texts->errorImageDamaged())},
+             {"image_not_supported", std::string(texts->aiPhotoImageError())}}) {
+        SCOPED_TRACE(code);
+        PhotoScreenHarness screen(low, shotsDark());
+        *screen.refusal = code;
+        ASSERT_TRUE(screen.load()) << screen.qml.error();
+        screen.press(screen.visible("ai-photo-upload-choose"));
+        ASSERT_TRUE(waitUntil([&] { return screen.visible("ai-photo-upload-error") != nullptr; }));
+        QQuickItem* error = screen.visible("ai-photo-upload-error");
+        EXPECT_EQ(error->property("text").toString().toStdString(), expected);
+        ASSERT_TRUE(waitUntil([&] {
+            const QRectF shown = error->mapRectToScene(QRectF(0, 0, error->width(), error->height()));
+            return shown.top() >= 0 && shown.bottom() <= screen.qml.window().height();
+        })) << "the reason stands outside the window";
+    }
+}
 
 TEST(TacticPhotoScreen, WalksFromUploadThroughAnalysisAndReviewToCreate) {
     for (const ScreenCase& size : kSizes) {

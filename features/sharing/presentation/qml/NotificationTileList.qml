@@ -1,0 +1,6 @@
+import QtQuick
+
+// The notifications' list: its tiles report the tapped one through `chosen`.
+ListView {
+    signal chosen(string notificationId)
+}
