@@ -1,5 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+// Qt 6.4's graphical effects ship without their private type file, so the linter cannot read the
+// import; the types used here are checked at run time by the screens' tests.
 import Qt5Compat.GraphicalEffects // qmllint disable import
 import Corvane.UiKit
 

@@ -1,5 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+// Qt 6.4's graphical effects ship without their private type file, so the linter cannot read the
+// import; the types used here are checked at run time by the screens' tests.
 import Qt5Compat.GraphicalEffects // qmllint disable import
 import Corvane.Theme
 import Corvane.UiKit
@@ -24,6 +26,7 @@ Item {
     readonly property marqueeTiming timing: controller.timing
     property real value: 0
     readonly property real offset: controller.offset
+    // The linter of this Qt does not know the application object's properties.
     readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft // qmllint disable type
 
     objectName: "marquee-text"

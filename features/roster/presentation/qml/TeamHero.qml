@@ -1,4 +1,6 @@
 import QtQuick
+// Qt 6.4's graphical effects ship without their private type file, so the linter cannot read the
+// import; the types used here are checked at run time by the screens' tests.
 import Qt5Compat.GraphicalEffects // qmllint disable import
 import Corvane.Theme
 import Corvane.Teams
@@ -41,6 +43,7 @@ Rectangle {
         anchors.margins: 1
         clip: true
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+        // A layer's effect is a component of its own, which this Qt cannot bind to the file's ids.
         layer.effect: OpacityMask { maskSource: tintMask } // qmllint disable unqualified
         Rectangle {
             readonly property real side: Math.hypot(parent.width, parent.height)
